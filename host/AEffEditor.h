@@ -1,0 +1,36 @@
+// The editor base every effect editor derives from. The effect owns its
+// editor and reaches it only through these operations.
+#pragma once
+
+#include "host/vst2.h"
+
+class AudioEffect;
+
+class AEffEditor {
+public:
+    explicit AEffEditor(AudioEffect* effect) : effect(effect) {}
+    virtual ~AEffEditor() = default;
+
+    // Reports the editor's rectangle; the base has none to report.
+    virtual VstIntPtr getRect(ERect** rect) {
+        if (rect) *rect = nullptr;
+        return 0;
+    }
+    virtual VstIntPtr open(void* parentWindow) {
+        systemWindow = parentWindow;
+        return 0;
+    }
+    virtual void close() { systemWindow = nullptr; }
+    virtual void idle() {}
+    virtual void update() {}
+    // The effect raises the flag from any thread; the editor redraws at its
+    // next idle call.
+    virtual void postUpdate() { updateFlag = 1; }
+
+    bool isOpen() const { return systemWindow != nullptr; }
+
+protected:
+    AudioEffect* effect;
+    void* systemWindow = nullptr;
+    VstInt32 updateFlag = 0;
+};
