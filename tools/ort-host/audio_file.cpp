@@ -1,0 +1,83 @@
+#include "audio_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "tool_error.h"
+
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// libsndfile's messages end with a full stop; ours do not.
+std::string libraryMessage(SNDFILE* file) {
+    std::string message = sf_strerror(file);
+    if (!message.empty() && message.back() == '.') {
+        message.pop_back();
+    }
+    return message;
+}
+
+}  // namespace
+
+AudioReader::AudioReader(const std::string& path) : path_(path) {
+    // Opened here so a missing or unreadable file is reported in the
+    // system's own words.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        throw ToolError("cannot read " + quoted(path) + ": " + std::strerror(errno));
+    }
+    file_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
+    if (file_ == nullptr) {
+        const std::string message = libraryMessage(nullptr);
+        ::close(fd_);
+        throw ToolError("cannot read " + quoted(path) + ": " + message);
+    }
+}
+
+AudioReader::~AudioReader() {
+    sf_close(file_);
+    ::close(fd_);
+}
+
+void AudioReader::read(float* interleaved, sf_count_t frames) {
+    const sf_count_t got = sf_readf_float(file_, interleaved, frames);
+    if (got != frames) {
+        throw ToolError("cannot read " + quoted(path_) + ": the file ends early");
+    }
+}
+
+FloatWavWriter::FloatWavWriter(int fd, const std::string& shownName, int channels, int sampleRate)
+    : shownName_(shownName) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = sampleRate;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    if (file_ == nullptr) {
+        throw ToolError("cannot write " + quoted(shownName) + ": " + libraryMessage(nullptr));
+    }
+}
+
+FloatWavWriter::~FloatWavWriter() {
+    if (file_ != nullptr) {
+        sf_close(file_);
+    }
+}
+
+void FloatWavWriter::write(const float* interleaved, sf_count_t frames) {
+    if (sf_writef_float(file_, interleaved, frames) != frames) {
+        throw ToolError("cannot write " + quoted(shownName_) + ": " + libraryMessage(file_));
+    }
+}
+
+void FloatWavWriter::finish() {
+    SNDFILE* file = file_;
+    file_ = nullptr;
+    if (sf_close(file) != 0) {
+        throw ToolError("cannot write " + quoted(shownName_) + ": the header could not be completed");
+    }
+}

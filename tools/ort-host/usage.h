@@ -1,0 +1,4 @@
+#pragma once
+
+// The synopsis `ort-host --help` prints.
+extern const char* const kUsage;
