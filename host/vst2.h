@@ -202,6 +202,11 @@ enum OrtPrivateOpcodes : VstInt32 {
     ortOpReadProgram = 0x2857E0E,   // program from a stdio stream: refused
     ortOpFirstPrivate = 0x2857E10,  // first opcode of the test/host channel
     ortOpPing = ortOpFirstPrivate,  // answers ortPingAnswer: the library speaks the channel
+    ortOpClockSetManual,            // value = ms: the library's clock stands at value from now on
+    ortOpClockAdvance,              // value = ms: a manual clock moves on by value
+    ortOpClockSystem,               // the library's clock follows the system clock again
+    ortOpRandomReset,               // value = state (0 means the unseeded state 1)
+    ortOpMorphPosition,             // answers the morph position in millionths
     ortOpLastPrivate = 0x2857E3F,   // the block is 48 opcodes wide
 };
 constexpr VstIntPtr ortIdentifyAnswer = 0x2857EE9;

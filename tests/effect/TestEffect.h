@@ -47,10 +47,7 @@ public:
         if (index == kTempo) return;
         programs[curProgram].values[index] = value;
         if (index == kGain) gain = 2.0f * value;
-        if (index == kDrive) {
-            drive = 9.0f * value;
-            driveNorm = drive != 0.0f ? 1.0f / std::tanh(drive) : 1.0f;
-        }
+        if (index == kDrive) drive = 9.0f * value;
     }
     float getParameter(VstInt32 index) override { return programs[curProgram].values[index]; }
 
@@ -146,7 +143,7 @@ private:
         if (time && (time->flags & kVstTempoValid)) tempo = time->tempo;
     }
 
-    float shape(float x) const { return drive == 0.0f ? x : std::tanh(drive * x) * driveNorm; }
+    float shape(float x) const { return drive == 0.0f ? x : std::tanh(drive * x) / std::tanh(drive); }
 
     template <bool Accumulate>
     void run(float** inputs, float** outputs, VstInt32 frames) {
@@ -176,7 +173,6 @@ private:
     Program programs[kNumPrograms];
     float gain = 1.0f;
     float drive = 0.0f;
-    float driveNorm = 1.0f;
     double tempo = 0.0;
     float vu = 0.0f;
 };

@@ -1,0 +1,490 @@
+// Five host programs, each with 16 presets and a chain of 8 steps; preset
+// load with a timed morph, save and reset; the interpolation slider over the
+// chain; chunks, program names and the program stream. Written once for
+// every effect and parameterised by the effect's record layout.
+//
+// A Layout supplies:
+//   Program, Preset          plain structs, copied byte for byte. Program has
+//                            intslide, speedint (float), loadSpeed (int16),
+//                            chain[8], sync[kSyncRoom], presets[16], name[24];
+//                            Preset has origin (int32), speed (float) and
+//                            sync[kSyncRoom].
+//   kMorphCount              number of morphable values
+//   kProgramMorph, kPresetMorph   where each morphable value sits
+//   kProgramValues, kPresetValues every normalised float of the records
+//   kNumParams, kSyncRoom    parameters, and room for sync records
+//   kSyncable                the parameters that may follow the host tempo
+//   kSliderSyncParams        parameters whose sync record follows the slider
+//   kLoadSpeedParam          index of "load speed"
+//   kUniqueId, kAcceptAlsoId the stream IDs read (kAcceptAlsoId 0: none)
+//   kOlder                   an older chunk layout (recordSize 0: none)
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "core/Normalised.h"
+#include "core/ProgramStream.h"
+#include "core/myEffectVST.h"
+
+namespace ort {
+
+constexpr int kPresetCount = 16;
+constexpr int kProgramCount = 5;
+constexpr int kNameLength = 24;
+
+// The parameters every effect has at the same indices.
+enum SharedParam : VstInt32 { kPresetParam = 0, kSliderParam = 1, kSpeedParam = 2 };
+
+enum PresetCommand { kPresetLoad = 0, kPresetSave = 1, kPresetReset = 2 };
+enum PresetOrigin : int32_t { kOriginSaved = 1, kOriginInitial = 2 };
+
+// An older program layout: its head is laid out as the first headBytes of
+// the current record; then its presets, presetBytes each, which hold the
+// first presetBytes of the current preset record. Conversion copies these
+// and leaves everything else of the destination as it was.
+struct OlderProgramLayout {
+    size_t recordSize;
+    size_t headBytes;
+    size_t presetBytes;
+};
+
+template <class Layout>
+class PresetBankEffect : public myEffectVST {
+public:
+    using Program = typename Layout::Program;
+    using Preset = typename Layout::Preset;
+    static constexpr int kMorphCount = Layout::kMorphCount;
+    static constexpr int kSyncRoom = Layout::kSyncRoom;
+
+    static_assert(std::is_trivially_copyable<Program>::value && std::is_standard_layout<Program>::value,
+                  "program records are copied byte for byte");
+    static_assert(std::is_trivially_copyable<Preset>::value && std::is_standard_layout<Preset>::value,
+                  "preset records are copied byte for byte");
+    static_assert(sizeof(Program::name) == kNameLength, "24-byte program name");
+    static_assert(Layout::kNumParams <= kSyncRoom, "one sync record per parameter");
+    static_assert(sizeof(Program) % 4 == 0, "streams count 32-bit words");
+    static constexpr double kMorphArrival = 1e-6;
+
+    PresetBankEffect(audioMasterCallback audioMaster, EffectLibrary& library)
+        : myEffectVST(audioMaster, kProgramCount, Layout::kNumParams, library) {
+        syncTable = liveSync;
+        std::memset(programs, 0, sizeof programs);
+        std::memset(livePresets, 0, sizeof livePresets);
+        std::memset(liveSync, 0, sizeof liveSync);
+        std::memset(&morphTargetPreset, 0, sizeof morphTargetPreset);
+        for (int i = 0; i < kChainSteps; ++i) {
+            chainStepPositions[i] = static_cast<float>(i) * (1.0f / 7.0f);
+            liveChain[i] = i;
+        }
+    }
+
+    // --- hooks every effect supplies ---------------------------------------
+
+    // Applies morphable values (in Layout order) to the live state, the
+    // current program record and the engine.
+    virtual void applyValues(const float* values) = 0;
+    // Fills a preset with the effect's initial values for slot `preset`
+    // (origin, values, slide speed, sync records).
+    virtual void initPreset(Preset& record, int preset) = 0;
+    // Fills the head of a fresh program: values, sync records, name. The
+    // chain and the presets are filled by the bank.
+    virtual void initProgramHead(Program& record) = 0;
+
+    // --- preset commands, morph, slider ------------------------------------
+
+    virtual void presetCommand(VstInt32 preset, VstInt32 command) {
+        if (preset < 0 || preset >= kPresetCount) return;
+        Preset& live = livePresets[preset];
+        switch (command) {
+            case kPresetLoad:
+                startMorph(preset);
+                break;
+            case kPresetSave:
+                live.origin = kOriginSaved;
+                for (int k = 0; k < kMorphCount; ++k) live.*Layout::kPresetMorph[k] = current().*Layout::kProgramMorph[k];
+                live.speed = liveSpeed;
+                std::memcpy(live.sync, liveSync, sizeof liveSync);
+                current().presets[preset] = live;
+                editorPresetsChanged();
+                break;
+            case kPresetReset:
+                initPreset(live, preset);
+                live.origin = kOriginInitial;
+                current().presets[preset] = live;
+                editorPresetsChanged();
+                break;
+            default:
+                break;
+        }
+    }
+
+    // One step of a running morph, on the library's millisecond clock.
+    virtual void morphStep() {
+        const uint32_t now = nowMs();
+        if (now == morphClock) return;
+        if (morphPosition < 1.0) {
+            morphPosition += static_cast<double>(static_cast<uint32_t>(now - morphClock)) * morphRate;
+            // Rates come from float speeds and positions add up block by
+            // block: within a millionth (less than one tick of the slowest
+            // morph) counts as arrived, so a 30 s morph ends at 30 s.
+            if (morphPosition >= 1.0 - kMorphArrival) {
+                morphPosition = 1.0;
+                // The slider follows onto the chain step holding the target;
+                // that move must not blend.
+                for (int i = 0; i < kChainSteps; ++i) {
+                    if (liveChain[i] != morphTarget) continue;
+                    sliderInterpolationEnabled = 0;
+                    setParameter(kSliderParam, chainStepPositions[i]);
+                }
+            }
+        }
+        float values[kMorphCount];
+        const double position = morphPosition;
+        for (int k = 0; k < kMorphCount; ++k)
+            values[k] = static_cast<float>(position * morphTargetPreset.*Layout::kPresetMorph[k] +
+                                           (1.0 - position) * morphSource[k]);
+        applyValues(values);
+        morphClock = now;
+    }
+
+    // Blends the presets of the occupied chain steps on either side of the
+    // slider. With no occupied step on one side, the nearest occupied step
+    // on the other side is the result; with no occupied step, nothing moves.
+    virtual void interpolateChain() {
+        const float s = liveSlider;
+        int hi = static_cast<int>(7.0f * s + 1.0f);
+        if (hi > 7) hi = 7;
+        while (hi < kChainSteps && liveChain[hi] < 0) ++hi;
+        int lo = static_cast<int>(7.0f * s);
+        if (lo > 7) lo = 7;
+        while (lo >= 0 && liveChain[lo] < 0) --lo;
+        if (hi >= kChainSteps && lo < 0) return;
+        float t;
+        if (hi >= kChainSteps) {
+            hi = lo;
+            t = 1.0f;
+        } else if (lo < 0) {
+            lo = hi;
+            t = 0.0f;
+        } else if (s == 1.0f || hi == lo) {
+            t = 0.0f;
+        } else {
+            t = (chainStepPositions[hi] - s) / (chainStepPositions[hi] - chainStepPositions[lo]);
+        }
+        const Preset& presetLo = livePresets[liveChain[lo]];
+        const Preset& presetHi = livePresets[liveChain[hi]];
+        for (int param : Layout::kSliderSyncParams) liveSync[param] = (t < 0.5f ? presetHi : presetLo).sync[param];
+        float values[kMorphCount];
+        for (int k = 0; k < kMorphCount; ++k)
+            values[k] = t * presetLo.*Layout::kPresetMorph[k] + (1.0f - t) * presetHi.*Layout::kPresetMorph[k];
+        applyValues(values);
+    }
+
+    // --- programs ----------------------------------------------------------
+
+    void setProgram(VstInt32 program) override {
+        if (program < 0 || program >= kProgramCount) return;
+        if (program != curProgram) std::memcpy(current().chain, liveChain, sizeof liveChain);
+        curProgram = program;
+        Program& p = current();
+        std::memcpy(livePresets, p.presets, sizeof livePresets);
+        std::memcpy(liveChain, p.chain, sizeof liveChain);
+        editorPresetsChanged();
+        std::memcpy(liveSync, p.sync, sizeof liveSync);
+        float values[kMorphCount];
+        for (int k = 0; k < kMorphCount; ++k) values[k] = p.*Layout::kProgramMorph[k];
+        applyValues(values);
+        // The stored slider position comes back without blending: the values
+        // just applied are the program's own.
+        sliderInterpolationEnabled = 0;
+        setParameter(kSliderParam, p.intslide);
+        setParameter(kSpeedParam, p.speedint);
+        setParameterAutomated(Layout::kLoadSpeedParam, p.loadSpeed ? 1.0f : 0.0f);
+        setSyncOn(kSpeedParam, liveSync[kSpeedParam].on != 0);
+        editorRedraw();
+    }
+
+    void setProgramName(char* name) override { copyName(current().name, name); }
+    void getProgramName(char* name) override { vstStringCopy(name, current().name, kNameLength); }
+
+    bool getProgramNameIndexed(VstInt32, VstInt32 index, char* text) override {
+        if (index < 0 || index >= kProgramCount) return false;
+        vstStringCopy(text, programs[index].name, kNameLength);
+        return true;
+    }
+
+    bool copyProgram(VstInt32 destination) override {
+        if (destination < 0 || destination >= kProgramCount) return false;
+        std::memcpy(current().chain, liveChain, sizeof liveChain);
+        if (destination != curProgram) programs[destination] = current();
+        return true;
+    }
+
+    // --- chunks ------------------------------------------------------------
+
+    VstInt32 getChunk(void** data, bool isPreset) override {
+        std::memcpy(current().chain, liveChain, sizeof liveChain);
+        if (isPreset) {
+            *data = &current();
+            return static_cast<VstInt32>(sizeof(Program));
+        }
+        *data = programs;
+        return static_cast<VstInt32>(sizeof programs);
+    }
+
+    VstInt32 setChunk(void* data, VstInt32 byteSize, bool isPreset) override {
+        // An empty or missing chunk is refused: nothing to copy from.
+        if (!data || byteSize <= 0) return 0;
+        const size_t size = static_cast<size_t>(byteSize);
+        Program* first = isPreset ? &current() : programs;
+        const size_t count = isPreset ? 1 : kProgramCount;
+        if (size == count * sizeof(Program)) {
+            std::memcpy(first, data, size);
+        } else if (!convertOlderChunk(static_cast<const unsigned char*>(data), size, first, count)) {
+            return 0;
+        }
+        for (size_t i = 0; i < count; ++i) sanitise(first[i]);
+        setProgram(curProgram);
+        editorRedraw();
+        return 1;
+    }
+
+    // --- program stream ----------------------------------------------------
+
+    void writeProgram(FILE* stream) override {
+        if (!stream) return;
+        std::memcpy(current().chain, liveChain, sizeof liveChain);
+        writeProgramStream(stream, Layout::kUniqueId, &current(), sizeof(Program));
+    }
+
+    void readProgram(FILE* stream) override {
+        if (!stream) return;
+        Program fresh;
+        initialiseProgram(fresh);
+        if (!readProgramStream(stream, Layout::kUniqueId, Layout::kAcceptAlsoId, &fresh, sizeof fresh)) return;
+        sanitise(fresh);
+        current() = fresh;
+        setProgram(curProgram);
+        editorRedraw();
+    }
+
+    // --- tempo synchronisation of the slide speed ---------------------------
+
+    // The flag goes to the live record and the current program; switched on,
+    // the slide speed takes the record's length at once.
+    void setSyncOn(VstInt32 index, bool on) override {
+        SyncRecord* record = syncRecord(index);
+        if (!record) return;
+        record->on = on ? 1 : 0;
+        if (index < kSyncRoom) current().sync[index] = *record;
+        if (index == kSpeedParam && on && record->available) applySyncedSpeed();
+        editorRedraw();
+    }
+
+    // A new tempo or metre, or a sync step: synchronised values follow.
+    void syncChanged() override {
+        if (isSyncOn(kSpeedParam)) applySyncedSpeed();
+    }
+
+    // --- the audio block's start -------------------------------------------
+
+    // Host tempo first (its change re-applies synchronised values), then one
+    // morph step while a morph runs, then one refresh request to the editor.
+    void beginBlock() {
+        trackHostTempo();
+        if (morphPosition < 1.0) morphStep();
+        if (editor) editor->postUpdate();
+    }
+
+    // --- what the tests and the editor read --------------------------------
+
+    const Program& program(int index) const { return programs[index]; }
+    Program& currentProgram() { return current(); }
+    const Preset& livePreset(int index) const { return livePresets[index]; }
+    VstInt32 chainStep(int step) const { return liveChain[step]; }
+    void setChainStep(int step, VstInt32 preset) {
+        if (step >= 0 && step < kChainSteps && preset >= -1 && preset < kPresetCount) liveChain[step] = preset;
+    }
+    bool loadSpeedOn() const { return loadSpeed; }
+    float slideSpeed() const { return liveSpeed; }
+    float sliderPosition() const { return liveSlider; }
+
+protected:
+    // Builds every program and the live bank; the effect's constructor calls
+    // it last, once its hooks can run.
+    void initialiseBank() {
+        for (Program& p : programs) initialiseProgram(p);
+        std::memcpy(livePresets, programs[0].presets, sizeof livePresets);
+        for (int i = 0; i < kChainSteps; ++i) chainStepPositions[i] = static_cast<float>(i) * (1.0f / 7.0f);
+        sliderInterpolationEnabled = 1;
+        morphPosition = 1.0;
+        morphRate = 1.0;
+        curProgram = 0;
+        setProgram(0);
+    }
+
+    void initialiseProgram(Program& p) {
+        std::memset(&p, 0, sizeof p);
+        initProgramHead(p);
+        for (int i = 0; i < kChainSteps; ++i) p.chain[i] = i;
+        for (int i = 0; i < kPresetCount; ++i) initPreset(p.presets[i], i);
+    }
+
+    // The start of every parameter write: the value is limited to 0..1 and
+    // any write but the slide speed stops a running morph where it is.
+    float beginParameterWrite(VstInt32 index, float value) {
+        if (index != kSpeedParam) morphPosition = 1.0;
+        return clampNormalised(value);
+    }
+
+    // Writes of the parameters the bank owns ("preset", "intslide",
+    // "speedint", "load speed"); false for every other index.
+    bool setSharedParameter(VstInt32 index, float v) {
+        if (index == kPresetParam) {
+            VstInt32 preset = static_cast<VstInt32>(15.0f * v);
+            if (preset > kPresetCount - 1) preset = kPresetCount - 1;
+            presetCommand(preset, kPresetLoad);
+            editorPresetLoaded(preset);
+            return true;
+        }
+        if (index == kSliderParam) {
+            liveSlider = v;
+            current().intslide = v;
+            if (sliderInterpolationEnabled) interpolateChain();
+            sliderInterpolationEnabled = 1;
+            return true;
+        }
+        if (index == kSpeedParam) {
+            if (isSyncOn(kSpeedParam)) v = clampNormalised(quantiseSpeed(v));
+            liveSpeed = v;
+            current().speedint = v;
+            setMorphRate(v);
+            return true;
+        }
+        if (index == Layout::kLoadSpeedParam) {
+            loadSpeed = v >= 0.5f;
+            current().loadSpeed = loadSpeed ? 1 : 0;
+            return true;
+        }
+        return false;
+    }
+
+    // Reads of the same parameters.
+    bool getSharedParameter(VstInt32 index, float& value) const {
+        if (index == kPresetParam) value = 0.0f;
+        else if (index == kSliderParam) value = liveSlider;
+        else if (index == kSpeedParam) value = liveSpeed;
+        else if (index == Layout::kLoadSpeedParam) value = loadSpeed ? 1.0f : 0.0f;
+        else return false;
+        return true;
+    }
+
+    // Snaps a synchronised slide speed onto the tempo grid; the effect's
+    // rule for turning it into text and back decides the exact value.
+    virtual float quantiseSpeed(float v) { return v; }
+
+    // The live slide speed without the rest of a parameter write (effects
+    // start with their own speed while the program keeps its value).
+    void setLiveSpeed(float v) {
+        liveSpeed = v;
+        setMorphRate(v);
+    }
+
+    void setMorphRate(float v) { morphRate = v != 0.0f ? 1.0 / (30.0 * static_cast<double>(v) * 1000.0) : 1.0; }
+
+    Program& current() { return programs[curProgram]; }
+
+    // Editor notifications; the editor toolkit refines them. Every one is
+    // safe without an editor.
+    virtual void editorPresetLoaded(VstInt32) { editorRedraw(); }
+    virtual void editorPresetsChanged() { editorRedraw(); }
+    virtual void editorRedraw() {
+        if (editor) editor->postUpdate();
+    }
+
+    Program programs[kProgramCount];
+    Preset livePresets[kPresetCount];
+    SyncRecord liveSync[kSyncRoom];
+    VstInt32 liveChain[kChainSteps];
+    Preset morphTargetPreset;
+    float morphSource[kMorphCount] = {};
+    float liveSlider = 0.0f;
+    float liveSpeed = 0.0f;
+    bool loadSpeed = false;
+
+private:
+    void applySyncedSpeed() {
+        const float seconds = tempo.durationMs(liveSync[kSpeedParam]) / 1000.0f;
+        const float v = clampNormalised(seconds / 30.0f);
+        liveSpeed = v;
+        current().speedint = v;
+        setMorphRate(v);
+    }
+
+    void startMorph(VstInt32 preset) {
+        morphTarget = preset;
+        morphTargetPreset = livePresets[preset];
+        const SyncRecord keptSpeedSync = liveSync[kSpeedParam];
+        std::memcpy(liveSync, morphTargetPreset.sync, sizeof liveSync);
+        if (loadSpeed) setSharedParameter(kSpeedParam, clampNormalised(morphTargetPreset.speed));
+        else liveSync[kSpeedParam] = keptSpeedSync;
+        for (int k = 0; k < kMorphCount; ++k) morphSource[k] = current().*Layout::kProgramMorph[k];
+        morphPosition = 0.0;
+        morphClock = nowMs();
+    }
+
+    bool convertOlderChunk(const unsigned char* data, size_t size, Program* first, size_t count) {
+        constexpr OlderProgramLayout older = Layout::kOlder;
+        if (older.recordSize == 0 || size != count * older.recordSize) return false;
+        static_assert(older.recordSize == 0 || (older.headBytes <= offsetof(Program, presets) &&
+                                                older.presetBytes <= sizeof(Preset) &&
+                                                older.headBytes + kPresetCount * older.presetBytes <= older.recordSize),
+                      "older layout fits the current one");
+        for (size_t r = 0; r < count; ++r) {
+            const unsigned char* old = data + r * older.recordSize;
+            unsigned char* head = reinterpret_cast<unsigned char*>(&first[r]);
+            std::memcpy(head, old, older.headBytes);
+            for (int i = 0; i < kPresetCount; ++i)
+                std::memcpy(&first[r].presets[i], old + older.headBytes + i * older.presetBytes, older.presetBytes);
+        }
+        return true;
+    }
+
+    // Records from a chunk or a stream are untrusted bytes: bring every
+    // field a value is read from within its range, and keep the rest of the
+    // bytes as they came.
+    static void sanitise(Program& p) {
+        for (auto field : Layout::kProgramValues) p.*field = clampNormalised(p.*field);
+        for (VstInt32& step : p.chain)
+            if (step < -1 || step >= kPresetCount) step = -1;
+        sanitiseSync(p.sync);
+        for (Preset& preset : p.presets) {
+            for (auto field : Layout::kPresetValues) preset.*field = clampNormalised(preset.*field);
+            sanitiseSync(preset.sync);
+        }
+        p.name[kNameLength - 1] = '\0';
+    }
+
+    static void sanitiseSync(SyncRecord (&records)[kSyncRoom]) {
+        for (int i = 0; i < kSyncRoom; ++i) {
+            clampSyncRecord(records[i]);
+            if (!isSyncable(i)) records[i].available = 0;
+        }
+    }
+
+    static bool isSyncable(int param) {
+        for (int p : Layout::kSyncable)
+            if (p == param) return true;
+        return false;
+    }
+
+    static void copyName(char* destination, const char* source) {
+        std::memset(destination, 0, kNameLength);
+        vstStringCopy(destination, source, kNameLength);
+    }
+};
+
+}  // namespace ort

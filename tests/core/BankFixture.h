@@ -1,0 +1,47 @@
+// A bank test effect on a scripted host, with the library clock held by the
+// test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/effect/BankTestEffect.h"
+#include "tests/support/FakeHost.h"
+
+namespace ort::test {
+
+using MonoBank = BankTestEffect<1>;
+using StereoBank = BankTestEffect<2>;
+using Layout = BankTestLayout<1>;
+
+class BankFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.time.tempo = 120.0;
+        host.time.timeSigNumerator = 4;
+        host.time.timeSigDenominator = 4;
+        host.time.flags = kVstTempoValid | kVstTimeSigValid;
+        MonoBank::library().clock.setManual(1000);
+        effect = std::make_unique<MonoBank>(host.callback());
+    }
+    void TearDown() override { MonoBank::library().clock.setSystem(); }
+
+    // One audio block of silence: runs the block start (tempo, morph step).
+    void block(int frames = 64) {
+        std::vector<float> in(frames, 0.0f), outL(frames), outR(frames);
+        float* inputs[1] = {in.data()};
+        float* outputs[2] = {outL.data(), outR.data()};
+        effect->processReplacing(inputs, outputs, frames);
+    }
+    void advance(uint32_t ms) { MonoBank::library().clock.advance(ms); }
+
+    float level() { return effect->getParameter(Layout::kLevel); }
+    float tone() { return effect->getParameter(Layout::kTone); }
+
+    FakeHost host;
+    std::unique_ptr<MonoBank> effect;
+};
+
+}  // namespace ort::test

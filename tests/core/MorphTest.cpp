@@ -1,0 +1,158 @@
+// Preset load, save and reset, and the morph on wall-clock milliseconds.
+#include "tests/core/BankFixture.h"
+
+namespace ort::test {
+namespace {
+
+using Morph = BankFixture;
+
+// Presets of the test effect: level i/15, tone 1 - i/15, time 0.5.
+float presetLevel(int i) { return static_cast<float>(i) / 15.0f; }
+
+TEST_F(Morph, PresetParameterPicksTruncatedFifteenths) {
+    effect->setParameter(kSpeedParam, 0.0f);
+    effect->setParameter(kPresetParam, 1.0f);
+    EXPECT_EQ(effect->getMorphPosition(), 0.0f);
+    advance(1);
+    block();
+    EXPECT_EQ(level(), presetLevel(15));
+    effect->setParameter(kPresetParam, 0.07f);  // trunc(1.05)
+    advance(1);
+    block();
+    EXPECT_EQ(level(), presetLevel(1));
+    EXPECT_EQ(effect->getParameter(kPresetParam), 0.0f);
+}
+
+TEST_F(Morph, SpeedZeroCompletesAtTheNextDifferentTick) {
+    effect->setParameter(kSpeedParam, 0.0f);
+    effect->setParameter(kPresetParam, 9.0f / 15.0f);
+    block();  // same tick: nothing moves
+    EXPECT_EQ(level(), 0.5f);
+    EXPECT_EQ(effect->getMorphPosition(), 0.0f);
+    advance(1);
+    block();
+    EXPECT_EQ(effect->getMorphPosition(), 1.0f);
+    EXPECT_EQ(level(), presetLevel(9));
+    EXPECT_EQ(tone(), 1.0f - presetLevel(9));
+    EXPECT_EQ(effect->getParameter(Layout::kTime), 0.5f);
+}
+
+TEST_F(Morph, ThirtySecondsTakeThirtySecondsWhateverTheBlockSize) {
+    for (int frames : {32, 4096}) {
+        SetUp();
+        effect->setParameter(kSpeedParam, 1.0f);
+        effect->setParameter(kPresetParam, 0.0f);  // preset 0: level 0 from 0.5
+        for (int second = 1; second <= 29; ++second) {
+            advance(1000);
+            block(frames);
+        }
+        EXPECT_LT(effect->getMorphPosition(), 1.0f);
+        EXPECT_NEAR(level(), 0.5f / 30.0f, 1e-6f);
+        advance(999);
+        block(frames);
+        EXPECT_LT(effect->getMorphPosition(), 1.0f);
+        advance(1);
+        block(frames);
+        EXPECT_EQ(effect->getMorphPosition(), 1.0f);
+        EXPECT_EQ(level(), 0.0f);
+    }
+}
+
+TEST_F(Morph, ValuesFollowTheDocumentedBlend) {
+    effect->setParameter(kSpeedParam, 1.0f / 30.0f);  // one second
+    effect->setParameter(kPresetParam, 0.0f);
+    advance(250);
+    block();
+    const double position = 250.0 * (1.0 / (30.0 * static_cast<double>(1.0f / 30.0f) * 1000.0));
+    EXPECT_EQ(level(), static_cast<float>(position * 0.0f + (1.0 - position) * 0.5f));
+    EXPECT_EQ(tone(), static_cast<float>(position * 1.0f + (1.0 - position) * 0.5f));
+    EXPECT_FLOAT_EQ(effect->getMorphPosition(), 0.25f);
+}
+
+TEST_F(Morph, AnyOtherParameterStopsTheMorphWhereItIs) {
+    effect->setParameter(kSpeedParam, 1.0f / 30.0f);
+    effect->setParameter(kPresetParam, 0.0f);
+    advance(500);
+    block();
+    const float halfway = level();
+    effect->setParameter(Layout::kTone, 0.3f);
+    EXPECT_EQ(effect->getMorphPosition(), 1.0f);
+    advance(500);
+    block();
+    EXPECT_EQ(level(), halfway);
+    EXPECT_EQ(tone(), 0.3f);
+}
+
+TEST_F(Morph, SpeedChangesDoNotStopTheMorph) {
+    effect->setParameter(kSpeedParam, 1.0f / 30.0f);
+    effect->setParameter(kPresetParam, 0.0f);
+    advance(500);
+    block();
+    effect->setParameter(kSpeedParam, 0.0f);
+    EXPECT_FLOAT_EQ(effect->getMorphPosition(), 0.5f);
+    advance(1);
+    block();
+    EXPECT_EQ(level(), 0.0f);
+}
+
+TEST_F(Morph, AtTheEndTheSliderMovesToTheStepHoldingTheTargetWithoutBlending) {
+    effect->setChainStep(2, 5);
+    effect->setChainStep(6, 5);  // two steps hold preset 5: the last wins
+    effect->setParameter(kSpeedParam, 0.0f);
+    effect->setParameter(kPresetParam, 5.0f / 15.0f + 0.01f);
+    const int appliedBefore = effect->applyCount;
+    advance(1);
+    block();
+    EXPECT_EQ(effect->getParameter(kSliderParam), 6.0f * (1.0f / 7.0f));  // step i sits at i x 1/7
+    EXPECT_EQ(level(), presetLevel(5));
+    EXPECT_EQ(effect->applyCount, appliedBefore + 1);  // only the morph's own values
+}
+
+TEST_F(Morph, LoadSpeedDecidesWhetherThePresetBringsItsSlideTime) {
+    effect->setParameter(kSpeedParam, 0.5f);
+    effect->setParameter(kPresetParam, 0.0f);
+    EXPECT_EQ(effect->slideSpeed(), 0.5f);
+    effect->setParameter(Layout::kLoadSpeed, 1.0f);
+    effect->setParameter(kPresetParam, 0.0f);
+    EXPECT_EQ(effect->slideSpeed(), 1.0f / 30.0f);
+}
+
+TEST_F(Morph, LoadTakesThePresetsSyncRecordsButKeepsTheSpeedRecord) {
+    effect->setSyncCount(kSpeedParam, 7);
+    effect->setSyncCount(Layout::kTime, 9);
+    effect->setParameter(kPresetParam, 0.0f);
+    EXPECT_EQ(effect->getSyncCount(kSpeedParam), 7);
+    EXPECT_EQ(effect->getSyncCount(Layout::kTime), 1);
+}
+
+TEST_F(Morph, SaveStoresTheCurrentValuesAndResetRestoresTheInitialOnes) {
+    effect->setParameter(Layout::kLevel, 0.125f);
+    effect->setParameter(Layout::kTone, 0.75f);
+    effect->setSyncCount(Layout::kTime, 3);
+    effect->presetCommand(4, kPresetSave);
+    const auto& saved = effect->program(0).presets[4];
+    EXPECT_EQ(saved.origin, kOriginSaved);
+    EXPECT_EQ(saved.level, 0.125f);
+    EXPECT_EQ(saved.tone, 0.75f);
+    EXPECT_EQ(saved.speed, effect->slideSpeed());
+    EXPECT_EQ(saved.sync[Layout::kTime].count, 3);
+    EXPECT_EQ(effect->livePreset(4).level, 0.125f);
+    effect->presetCommand(4, kPresetReset);
+    EXPECT_EQ(effect->program(0).presets[4].origin, kOriginInitial);
+    EXPECT_EQ(effect->program(0).presets[4].level, presetLevel(4));
+    effect->presetCommand(16, kPresetSave);  // no such preset: nothing happens
+    effect->presetCommand(-1, kPresetLoad);
+    EXPECT_EQ(effect->getMorphPosition(), 1.0f);
+}
+
+TEST_F(Morph, ClockWrapAroundStillAdvances) {
+    MonoBank::library().clock.setManual(0xFFFFFF00u);
+    effect->setParameter(kSpeedParam, 1.0f / 30.0f);
+    effect->setParameter(kPresetParam, 0.0f);
+    advance(0x200);  // wraps past zero: 512 ms
+    block();
+    EXPECT_FLOAT_EQ(effect->getMorphPosition(), 0.512f);
+}
+
+}  // namespace
+}  // namespace ort::test

@@ -1,0 +1,265 @@
+// A small effect on the shared layer, for the tests: three morphable values
+// ("level", "time", "tone") in a little record layout of its own, with a
+// synchronisable time, an older chunk layout and a mono ID the stereo build
+// also reads. Built as real plug-in libraries like a deliverable.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "core/PresetBankEffect.h"
+
+namespace ort::test {
+
+template <int Channels>
+struct BankTestLayout {
+    struct Preset {
+        int32_t origin;
+        float level;
+        float time;
+        float tone;
+        float speed;
+        SyncRecord sync[7];
+    };
+    struct Program {
+        float level;
+        float time;
+        float tone;
+        float intslide;
+        float speedint;
+        int16_t loadSpeed;
+        int16_t padding;
+        int32_t chain[8];
+        SyncRecord sync[7];
+        Preset presets[16];
+        char name[24];
+    };
+
+    enum Param : VstInt32 { kLevel = 3, kTime = 4, kTone = 5, kLoadSpeed = 6 };
+    static constexpr VstInt32 kNumParams = 7;
+    static constexpr int kSyncRoom = 7;
+    static constexpr int kMorphCount = 3;
+    static constexpr float Program::*kProgramMorph[kMorphCount] = {&Program::level, &Program::time, &Program::tone};
+    static constexpr float Preset::*kPresetMorph[kMorphCount] = {&Preset::level, &Preset::time, &Preset::tone};
+    static constexpr float Program::*kProgramValues[] = {&Program::level, &Program::time, &Program::tone,
+                                                          &Program::intslide, &Program::speedint};
+    static constexpr float Preset::*kPresetValues[] = {&Preset::level, &Preset::time, &Preset::tone,
+                                                        &Preset::speed};
+    static constexpr std::array<int, 2> kSyncable = {kSpeedParam, kTime};
+    static constexpr std::array<int, 1> kSliderSyncParams = {kTime};
+    static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
+    static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 't', 'B', '1') : vstFourCC('O', 't', 'B', '2');
+    static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 't', 'B', '1');
+    // The older layout: the head up to the chain, then presets without
+    // their sync records, then a name the conversion does not read.
+    static constexpr OlderProgramLayout kOlder = {56 + 16 * 20 + 24, 56, 20};
+};
+
+using BankLayout = BankTestLayout<1>;
+static_assert(sizeof(BankLayout::Preset) == 104, "test preset record");
+static_assert(offsetof(BankLayout::Program, chain) == 24, "test program record: chain");
+static_assert(offsetof(BankLayout::Program, sync) == 56, "test program record: sync records");
+static_assert(offsetof(BankLayout::Program, presets) == 140, "test program record: presets");
+static_assert(sizeof(BankLayout::Program) == 1828, "test program record");
+
+template <int Channels>
+class BankTestEffect : public PresetBankEffect<BankTestLayout<Channels>> {
+    using Base = PresetBankEffect<BankTestLayout<Channels>>;
+    using Layout = BankTestLayout<Channels>;
+
+public:
+    using typename Base::Preset;
+    using typename Base::Program;
+    using Param = typename Layout::Param;
+
+    explicit BankTestEffect(audioMasterCallback host) : Base(host, library()) {
+        this->setNumInputs(Channels);
+        this->setNumOutputs(2);
+        this->setUniqueID(Layout::kUniqueId);
+        this->hasVu(true);
+        this->canMono(Channels == 1);
+        this->canProcessReplacing(true);
+        this->programsAreChunks(true);
+        this->initialiseBank();
+        this->setLiveSpeed(1.0f / 15.0f);
+    }
+
+    static EffectLibrary& library() {
+        static EffectLibrary context;
+        return context;
+    }
+
+    void setParameter(VstInt32 index, float value) override {
+        const float v = this->beginParameterWrite(index, value);
+        if (!this->setSharedParameter(index, v)) {
+            Program& p = this->current();
+            if (index == Layout::kLevel) p.level = level = v;
+            if (index == Layout::kTone) p.tone = tone = v;
+            if (index == Layout::kTime) p.time = time = this->isSyncOn(Layout::kTime) ? quantiseTime(v) : v;
+        }
+        this->editorRedraw();
+    }
+
+    float getParameter(VstInt32 index) override {
+        float value = 0.0f;
+        if (this->getSharedParameter(index, value)) return value;
+        if (index == Layout::kLevel) return level;
+        if (index == Layout::kTime) return time;
+        if (index == Layout::kTone) return tone;
+        return 0.0f;
+    }
+
+    void getParameterName(VstInt32 index, char* text) override {
+        static const char* const names[] = {"preset", "intslide", "speedint", "level", "time", "tone", "load speed"};
+        vstStringCopy(text, names[index], kOrtMaxParamTextLen);
+    }
+
+    void getParameterDisplay(VstInt32 index, char* text) override {
+        char buffer[32] = "";
+        switch (index) {
+            case kSliderParam:
+                std::snprintf(buffer, sizeof buffer, "%6.4f", static_cast<double>(this->liveSlider));
+                break;
+            case kSpeedParam:
+                if (this->isSyncOn(kSpeedParam)) this->getSyncDisplay(kSpeedParam, buffer);
+                else std::snprintf(buffer, sizeof buffer, "%3.1f", 30.0 * static_cast<double>(this->liveSpeed));
+                break;
+            case Layout::kLevel:
+                std::snprintf(buffer, sizeof buffer, "%3.0f", 100.0 * static_cast<double>(level));
+                break;
+            case Layout::kTime:
+                if (this->isSyncOn(Layout::kTime)) this->getSyncDisplay(Layout::kTime, buffer);
+                else std::snprintf(buffer, sizeof buffer, "%4.0f", 1000.0 * static_cast<double>(time));
+                break;
+            case Layout::kTone:
+                std::snprintf(buffer, sizeof buffer, "%4.2f", static_cast<double>(tone));
+                break;
+            case Layout::kLoadSpeed:
+                std::snprintf(buffer, sizeof buffer, "%s", this->loadSpeed ? "on" : "off");
+                break;
+            default:
+                return;  // "preset" writes nothing
+        }
+        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
+    }
+
+    void getParameterLabel(VstInt32 index, char* text) override {
+        const bool synced = this->isSyncOn(index);
+        const char* label = index == kSliderParam || index == Layout::kLevel ? "%"
+                            : index == kSpeedParam                           ? (synced ? "" : "s")
+                            : index == Layout::kTime                         ? (synced ? "" : "ms")
+                                                                             : "";
+        vstStringCopy(text, label, kOrtMaxParamTextLen);
+    }
+
+    bool getEffectName(char* text) override {
+        vstStringCopy(text, Channels == 1 ? "BankTest" : "BankTestStereo", kVstMaxEffectNameLen);
+        return true;
+    }
+
+    bool matchesProgram(const void* values) override {
+        const Program* other = static_cast<const Program*>(values);
+        const Program& p = this->current();
+        return other->level == p.level && other->time == p.time && other->tone == p.tone;
+    }
+
+    void applyValues(const float* values) override {
+        Program& p = this->current();
+        p.level = level = values[0];
+        if (!this->isSyncOn(Layout::kTime)) p.time = time = values[1];
+        else applySyncedTime();
+        p.tone = tone = values[2];
+        ++applyCount;
+        this->editorRedraw();
+    }
+
+    void initPreset(Preset& record, int preset) override {
+        record.origin = kOriginInitial;
+        record.level = static_cast<float>(preset) / 15.0f;
+        record.time = 0.5f;
+        record.tone = 1.0f - static_cast<float>(preset) / 15.0f;
+        record.speed = 1.0f / 30.0f;
+        initialSync(record.sync);
+    }
+
+    void initProgramHead(Program& record) override {
+        record.level = 0.5f;
+        record.time = 0.25f;
+        record.tone = 0.5f;
+        initialSync(record.sync);
+        vstStringCopy(record.name, Channels == 1 ? "Init BankTest" : "Init BankTestStereo", kNameLength);
+    }
+
+    void setSyncOn(VstInt32 index, bool on) override {
+        Base::setSyncOn(index, on);
+        if (index == Layout::kTime && on && this->canSync(index)) applySyncedTime();
+    }
+
+    void syncChanged() override {
+        Base::syncChanged();
+        if (this->isSyncOn(Layout::kTime)) applySyncedTime();
+    }
+
+    float getVu() override { return vu; }
+
+    void process(float** inputs, float** outputs, VstInt32 frames) override { run<true>(inputs, outputs, frames); }
+    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
+        run<false>(inputs, outputs, frames);
+    }
+
+    int applyCount = 0;
+    const TempoGrid& grid() const { return this->tempo; }
+
+protected:
+    float quantiseSpeed(float v) override {
+        const float ms = quantiseToGrid(this->tempo, 30000.0f * v, this->liveSync[kSpeedParam]);
+        this->current().sync[kSpeedParam] = this->liveSync[kSpeedParam];
+        return ms / 30000.0f;
+    }
+
+private:
+    static void initialSync(SyncRecord (&records)[7]) {
+        for (SyncRecord& r : records) r = SyncRecord{0, 0, 1, 4};
+        records[kSpeedParam].available = 1;
+        records[Layout::kTime].available = 1;
+    }
+
+    float quantiseTime(float v) {
+        const float ms = quantiseToGrid(this->tempo, 1000.0f * v, this->liveSync[Layout::kTime]);
+        this->current().sync[Layout::kTime] = this->liveSync[Layout::kTime];
+        return clampNormalised(ms / 1000.0f);
+    }
+
+    void applySyncedTime() {
+        const float v = clampNormalised(this->tempo.durationMs(this->liveSync[Layout::kTime]) / 1000.0f);
+        this->current().time = time = v;
+    }
+
+    template <bool Accumulate>
+    void run(float** inputs, float** outputs, VstInt32 frames) {
+        this->beginBlock();
+        const float gain = 2.0f * level;
+        float peak = 0.0f;
+        for (VstInt32 i = 0; i < frames; ++i) {
+            const float left = gain * inputs[0][i];
+            const float right = gain * inputs[Channels - 1][i];
+            if constexpr (Accumulate) {
+                outputs[0][i] += left;
+                outputs[1][i] += right;
+            } else {
+                outputs[0][i] = left;
+                outputs[1][i] = right;
+            }
+            peak = left > peak ? left : peak;
+        }
+        vu = peak;
+    }
+
+    float level = 0.5f;
+    float time = 0.25f;
+    float tone = 0.5f;
+    float vu = 0.0f;
+};
+
+}  // namespace ort::test
