@@ -38,7 +38,7 @@ VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr 
             lib.clock.setSystem();
             return 1;
         case ortOpRandomReset:
-            lib.random.reset(value > 0 && value <= 0xFFFFFFFF ? static_cast<uint32_t>(value) : 1u);
+            lib.random.reset(value != 0 ? static_cast<uint32_t>(value) : 1u);
             return 1;
         case ortOpMorphPosition:
             // The morph position in millionths, for the project's host.
