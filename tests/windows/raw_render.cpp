@@ -3,7 +3,9 @@
 // interleaved float output. The same source builds for Linux and Windows,
 // so the two builds of a plug-in can be compared sample for sample.
 //
-//   raw_render render LIB OUT [PARAM=VALUE]...   (VALUE normalised, by index)
+//   raw_render render LIB OUT [INDEX=VALUE[@FRAME]]...
+//       VALUE normalised; with @FRAME the change lands at the first block
+//       boundary at or after that frame, as host automation would
 //   raw_render compare A B TOLERANCE             (exit 0 when within tolerance)
 #include <cmath>
 #include <cstdio>
@@ -83,14 +85,20 @@ int render(const char* library, const char* outPath, int argc, char** argv) {
     effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
     effect->dispatcher(effect, effSetSampleRate, 0, 0, nullptr, 44100.0f);
     effect->dispatcher(effect, effSetBlockSize, 0, blockSize, nullptr, 0.0f);
+    struct Change {
+        int index, frame;
+        float value;
+    };
+    std::vector<Change> changes;
     for (int a = 0; a < argc; ++a) {
-        int index = 0;
-        float value = 0.0f;
-        if (std::sscanf(argv[a], "%d=%f", &index, &value) != 2) {
+        Change change{0, 0, 0.0f};
+        const int fields = std::sscanf(argv[a], "%d=%f@%d", &change.index, &change.value, &change.frame);
+        if (fields < 2) {
             std::fprintf(stderr, "raw_render: bad parameter %s\n", argv[a]);
             return 2;
         }
-        effect->setParameter(effect, index, value);
+        if (change.frame == 0) effect->setParameter(effect, change.index, change.value);
+        else changes.push_back(change);
     }
     effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
 
@@ -104,6 +112,9 @@ int render(const char* library, const char* outPath, int argc, char** argv) {
     interleaved.reserve(2 * total);
     for (int start = 0; start < total; start += blockSize) {
         const int frames = total - start < blockSize ? total - start : blockSize;
+        for (const Change& change : changes)
+            if (change.frame > start - blockSize && change.frame <= start)
+                effect->setParameter(effect, change.index, change.value);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < frames; ++i) in[c][i] = testSignal(c, start + i);
         float* inputs[2] = {in[0].data(), in[1].data()};

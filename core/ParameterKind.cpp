@@ -1,0 +1,72 @@
+#include "core/ParameterKind.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/Normalised.h"
+#include "host/AudioEffect.h"
+
+namespace ort {
+namespace {
+
+bool startsWith(const char* text, const char* prefix) {
+    return prefix && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// The number at the start of a text, as "%f" reads it; 0 when there is none.
+float leadingNumber(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || !std::isfinite(value)) return 0.0f;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+float identity(float v, const KindContext&) { return v; }
+float percentOf(float v, const KindContext&) { return 100.0f * v; }
+float fromPercent(float percent, const KindContext&) { return percent * 0.01f; }
+float hundred(const KindContext&) { return 100.0f; }
+float unlimited(const KindContext&) { return 1e9f; }
+
+bool formatParameter(const ParameterKind& kind, float v, const KindContext& context, char* text, int maxLength) {
+    if (!kind.displayFormat) return false;
+    char buffer[64];
+    if (kind.zeroText && v == 0.0f) {
+        std::snprintf(buffer, sizeof buffer, "%s", kind.zeroText);
+    } else if (kind.integerSteps) {
+        std::snprintf(buffer, sizeof buffer, kind.displayFormat, static_cast<int>(kind.toUnit(v, context)));
+    } else {
+        std::snprintf(buffer, sizeof buffer, kind.displayFormat, static_cast<double>(kind.toUnit(v, context)));
+    }
+    vstStringCopy(text, buffer, maxLength);
+    return true;
+}
+
+float parseParameter(const ParameterKind& kind, const char* text, const KindContext& context) {
+    if (!text) return 0.0f;
+    if (startsWith(text, kind.zeroPrefix)) return 0.0f;
+    return clampNormalised(kind.fromUnit(leadingNumber(text), context));
+}
+
+void stepParameterText(const ParameterKind& kind, char* text, int maxLength, int direction, bool coarse,
+                       const KindContext& context) {
+    if (!text) return;
+    float unit = startsWith(text, kind.zeroPrefix) ? kind.minUnit : leadingNumber(text);
+    unit += static_cast<float>(direction) * (coarse ? kind.coarseStep : kind.fineStep);
+    const float maximum = kind.maxUnit(context);
+    if (unit < kind.minUnit) unit = kind.minUnit;
+    if (unit > maximum) unit = maximum;
+    char buffer[64];
+    if (kind.floorStepText && unit <= kind.minUnit)
+        std::snprintf(buffer, sizeof buffer, "%s", kind.floorStepText);
+    else if (kind.integerSteps)
+        std::snprintf(buffer, sizeof buffer, kind.stepFormat, static_cast<int>(unit));
+    else
+        std::snprintf(buffer, sizeof buffer, kind.stepFormat, static_cast<double>(unit));
+    vstStringCopy(text, buffer, maxLength);
+}
+
+}  // namespace ort

@@ -1,0 +1,448 @@
+#include "plugins/stasis/Stasis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace ort::stasis {
+namespace {
+
+constexpr float kInitialLiveSpeed = 1.0f / 15.0f;  // two seconds
+
+// Reads back what a format prints: the value a user would see.
+float printedAs(const char* format, float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    return static_cast<float>(std::atof(text));
+}
+
+void initialSync(SyncRecord (&records)[kParameterCount]) {
+    for (SyncRecord& r : records) r = SyncRecord{0, 0, 1, 4};
+    records[kSpeedInt].available = 1;
+    records[kRight].available = 1;
+}
+
+void putWord(FILE* stream, uint32_t word) {
+    unsigned char bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
+    std::fwrite(bytes, 1, 4, stream);
+}
+
+bool getWord(FILE* stream, uint32_t& word) {
+    unsigned char bytes[4];
+    if (std::fread(bytes, 1, 4, stream) != 4) return false;
+    word = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    return true;
+}
+
+}  // namespace
+
+template <int Channels>
+Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, library()), engine(library().random) {
+    if (!engine.ok()) {
+        library().outOfMemory = 1;
+        return;
+    }
+    this->programsAreChunks(true);
+    this->setNumInputs(Channels);
+    this->setNumOutputs(2);
+    this->hasVu(true);
+    this->canMono(Channels == 1);
+    this->canProcessReplacing(true);
+    this->setUniqueID(StasisLayout<Channels>::kUniqueId);
+    suspend();
+    this->initialiseBank();
+    resetVoices();
+    this->setProgram(0);
+    suspend();
+    this->loadSpeed = false;
+    this->setLiveSpeed(kInitialLiveSpeed);
+}
+
+// --- records ------------------------------------------------------------------
+
+template <int Channels>
+void Stasis<Channels>::initPreset(Preset& record, int) {
+    record.origin = kOriginInitial;
+    record.left = parseText(kMillisecondsKind, " 010");
+    record.right = parseText(kMillisecondsKind, "1000");
+    record.pitch = parseText(*kParameters[kPitch].kind, "   0");
+    record.offset = parseText(*kParameters[kOffset].kind, "   0");
+    record.ranpitch = parseText(*kParameters[kRanPitch].kind, "   0");
+    record.randur = parseText(kRandurKind, "   8");
+    record.loop = parseText(kLoopKind, "   6");
+    record.stereo = parseText(*kParameters[kStereo].kind, " 100");
+    record.gain = parseText(kGainKind, "   0");
+    record.wetDry = 1.0f;
+    record.speed = parseText(kSlideKind, "  1");
+    initialSync(record.sync);
+}
+
+template <int Channels>
+void Stasis<Channels>::initProgramHead(Program& record) {
+    Preset values;
+    initPreset(values, 0);
+    record.left = values.left;
+    record.right = values.right;
+    record.center = (values.left + values.right) / 2.0f;
+    record.duration = values.right - values.left;
+    record.pitch = values.pitch;
+    record.offset = values.offset;
+    record.ranpitch = values.ranpitch;
+    record.randur = values.randur;
+    record.loop = values.loop;
+    record.stereo = values.stereo;
+    record.gain = values.gain;
+    record.wetDry = 1.0f;
+    record.intslide = 0.0f;
+    record.speedint = 0.0f;
+    record.loadSpeed = 0;
+    initialSync(record.sync);
+    vstStringCopy(record.name, Channels == 1 ? "Init Stasis" : "Init StasisStereo", kNameLength);
+}
+
+// --- parameters ---------------------------------------------------------------
+
+template <int Channels>
+void Stasis<Channels>::storeSegment(float left, float right) {
+    Program& p = current();
+    p.left = live[kLeft] = left;
+    p.right = live[kRight] = right;
+    p.center = live[kCenter] = (left + right) / 2.0f;
+    p.duration = live[kDuration] = right - left;
+    engine.setSegment(left, right);
+}
+
+template <int Channels>
+float Stasis<Channels>::syncedRight(float left, float right) {
+    if (!this->isSyncOn(kRight)) return right;
+    return std::min(1.0f, left + quantiseSync(kRight, right - left));
+}
+
+template <int Channels>
+void Stasis<Channels>::setParameter(VstInt32 index, float value) {
+    if (index < 0 || index >= kParameterCount) return;
+    const float v = this->beginParameterWrite(index, value);
+    if (this->setSharedParameter(index, v)) {
+        this->editorRedraw();
+        return;
+    }
+    Program& p = current();
+    switch (index) {
+        case kWetDry:
+            p.wetDry = live[kWetDry] = v;
+            engine.setWetDry(v);
+            break;
+        case kGain:
+            p.gain = live[kGain] = v;
+            engine.setGainFactor(gainFactor(v));
+            break;
+        case kLeft:
+            storeSegment(std::min(v, live[kRight]), live[kRight]);
+            engine.newStarts();
+            break;
+        case kRight: {
+            const float left = live[kLeft];
+            storeSegment(left, syncedRight(left, v > left ? v : left));
+            engine.newEnds();
+            break;
+        }
+        case kCenter:
+        case kDuration: {
+            const float center = index == kCenter ? v : live[kCenter];
+            const float duration = index == kDuration ? v : live[kDuration];
+            const float left = std::clamp(center - duration / 2.0f, 0.0f, 1.0f);
+            const float right = std::clamp(center + duration / 2.0f, 0.0f, 1.0f);
+            storeSegment(left, syncedRight(left, right));
+            // The knob the user holds keeps its own value.
+            if (index == kCenter) p.center = live[kCenter] = v;
+            else p.duration = live[kDuration] = v;
+            engine.newStarts();
+            engine.newEnds();
+            break;
+        }
+        case kPitch:
+        case kOffset:
+        case kRanPitch:
+            live[index] = v;
+            p.pitch = live[kPitch];
+            p.offset = live[kOffset];
+            p.ranpitch = live[kRanPitch];
+            engine.setPitch(live[kPitch], live[kOffset], live[kRanPitch]);
+            engine.newRates();
+            break;
+        case kRanDur:
+            p.randur = live[kRanDur] = v;
+            engine.setRandurRange(bufferFraction(randurMilliseconds(v, kindContext()), kindContext()));
+            engine.newStarts();
+            engine.newEnds();
+            break;
+        case kLoop:
+            p.loop = live[kLoop] = v;
+            engine.setVoiceCount(voiceCount(v));
+            break;
+        case kStereo:
+            p.stereo = live[kStereo] = v;
+            engine.setSpread((1.0f - v) / 2.0f);
+            break;
+        case kCapture:
+            // Hosts automate on their audio thread: the switch never waits.
+            engine.setCaptured(v > 0.5f);
+            break;
+        default:  // the editor triggers: the refresh below is all they do
+            break;
+    }
+    this->editorRedraw();
+}
+
+template <int Channels>
+float Stasis<Channels>::getParameter(VstInt32 index) {
+    float value = 0.0f;
+    if (this->getSharedParameter(index, value)) return value;
+    if (index == kCapture) return engine.isCaptured() ? 1.0f : 0.0f;
+    if (index >= kWetDry && index <= kStereo) return live[index];
+    return 0.0f;
+}
+
+template <int Channels>
+void Stasis<Channels>::setParameterAutomated(VstInt32 index, float value) {
+    // In host mode the switch and the editor triggers only tell the host.
+    if (this->hostModeFlag && index >= kCapture && index <= kEditorTriggerB) {
+        this->callHost(audioMasterAutomate, index, 0, nullptr, value);
+        return;
+    }
+    Base::setParameterAutomated(index, value);
+}
+
+template <int Channels>
+void Stasis<Channels>::getParameterName(VstInt32 index, char* text) {
+    if (index < 0 || index >= kParameterCount || !kParameters[index].name) return;
+    vstStringCopy(text, kParameters[index].name, kOrtMaxParamTextLen);
+}
+
+template <int Channels>
+void Stasis<Channels>::getParameterLabel(VstInt32 index, char* text) {
+    if (index < 0 || index >= kParameterCount) return;
+    const ParameterKind* kind = kParameters[index].kind;
+    const bool synced = (index == kSpeedInt || index == kRight) && this->isSyncOn(index);
+    vstStringCopy(text, kind && !synced ? kind->label : "", kOrtMaxParamTextLen);
+}
+
+template <int Channels>
+void Stasis<Channels>::getParameterDisplay(VstInt32 index, char* text) {
+    if (index >= 0 && index < kParameterCount) display(index, getParameter(index), text, false);
+}
+
+template <int Channels>
+void Stasis<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
+    if (index >= 0 && index < kParameterCount) display(index, value, text, true);
+}
+
+template <int Channels>
+void Stasis<Channels>::display(VstInt32 index, float value, char* text, bool forEditor) {
+    char buffer[64];
+    if (index == kLoadSpeed) {
+        vstStringCopy(text, value >= 0.5f ? "on" : "off", kOrtMaxParamTextLen);
+    } else if ((index == kSpeedInt || index == kRight) && this->isSyncOn(index)) {
+        this->getSyncDisplay(index, text);
+    } else if (forEditor && index == kIntSlide) {
+        std::snprintf(buffer, sizeof buffer, "%6.4f %%", static_cast<double>(value));
+        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
+    } else if (forEditor && index == kSpeedInt) {
+        std::snprintf(buffer, sizeof buffer, "%4.1f s", 30.0 * static_cast<double>(value));
+        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
+    } else if (const ParameterKind* kind = kParameters[index].kind) {
+        formatParameter(*kind, value, kindContext(), text, kOrtMaxParamTextLen);
+    }
+}
+
+template <int Channels>
+float Stasis<Channels>::getParameterDefault(VstInt32 index) {
+    if (index < 0 || index >= kParameterCount || !kParameters[index].defaultText) return 0.0f;
+    return parseText(*kParameters[index].kind, kParameters[index].defaultText);
+}
+
+template <int Channels>
+float Stasis<Channels>::textToValue(VstInt32 index, const char* text) {
+    if (index < 0 || index >= kParameterCount || !kParameters[index].kind) return 0.0f;
+    return parseText(*kParameters[index].kind, text);
+}
+
+template <int Channels>
+void Stasis<Channels>::stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse) {
+    if (index < 0 || index >= kParameterCount || !kParameters[index].kind) return;
+    stepParameterText(*kParameters[index].kind, text, maxLength, direction, coarse, kindContext());
+}
+
+template <int Channels>
+bool Stasis<Channels>::getEffectName(char* text) {
+    vstStringCopy(text, Channels == 1 ? "Stasis" : "StasisStereo", kVstMaxEffectNameLen);
+    return true;
+}
+
+template <int Channels>
+bool Stasis<Channels>::getProductString(char* text) {
+    vstStringCopy(text, Channels == 1 ? "ORT Stasis" : "ORT Stasis Stereo", kVstMaxProductStrLen);
+    return true;
+}
+
+template <int Channels>
+bool Stasis<Channels>::matchesProgram(const void* values) {
+    if (!values) return false;
+    const Program& other = *static_cast<const Program*>(values);
+    const Program& p = current();
+    return other.left == p.left && other.right == p.right && other.pitch == p.pitch && other.offset == p.offset &&
+           other.ranpitch == p.ranpitch && other.randur == p.randur && other.loop == p.loop &&
+           other.stereo == p.stereo && other.gain == p.gain;
+}
+
+// --- morph and programs -------------------------------------------------------
+
+template <int Channels>
+void Stasis<Channels>::applyValues(const float* values) {
+    Program& p = current();
+    const float left = values[0];
+    if (this->isSyncOn(kRight)) {
+        storeSegment(left, std::max(left, live[kRight]));
+        applyRightSync();
+    } else {
+        storeSegment(left, values[1]);
+    }
+    p.pitch = live[kPitch] = values[2];
+    p.offset = live[kOffset] = values[3];
+    p.ranpitch = live[kRanPitch] = values[4];
+    p.randur = live[kRanDur] = values[5];
+    p.loop = live[kLoop] = values[6];
+    p.stereo = live[kStereo] = values[7];
+    p.gain = live[kGain] = values[8];
+    p.wetDry = live[kWetDry] = values[9];
+    engine.setVoiceCount(voiceCount(live[kLoop]));
+    engine.setRandurRange(bufferFraction(randurMilliseconds(live[kRanDur], kindContext()), kindContext()));
+    engine.setPitch(live[kPitch], live[kOffset], live[kRanPitch]);
+    engine.newStarts();
+    engine.newEnds();
+    engine.newRates();
+    engine.setSpread((1.0f - live[kStereo]) / 2.0f);
+    engine.setGainFactor(gainFactor(live[kGain]));
+    engine.setWetDry(live[kWetDry]);
+    this->editorRedraw();
+}
+
+template <int Channels>
+void Stasis<Channels>::resetVoices() {
+    this->loadSpeed = false;
+    this->setLiveSpeed(kInitialLiveSpeed);
+    engine.resetVoices();
+}
+
+// --- tempo synchronisation ----------------------------------------------------
+
+template <int Channels>
+float Stasis<Channels>::quantiseSync(VstInt32 index, float value) {
+    if (index != kSpeedInt && index != kRight) return value;
+    SyncRecord& record = this->liveSync[index];
+    const KindContext context = kindContext();
+    float v;
+    if (index == kRight) {
+        const float ms = quantiseToGrid(this->tempo, printedAs("%4.0f", bufferMilliseconds(value, context)), record);
+        char text[32];
+        std::snprintf(text, sizeof text, "%4.0f", static_cast<double>(ms));
+        v = parseText(kMillisecondsKind, text);
+    } else {
+        const float ms = quantiseToGrid(this->tempo, printedAs("%3.1f", 30.0f * value) * 1000.0f, record);
+        v = clampNormalised(printedAs("%5.2f", ms / 1000.0f) / 30.0f);
+    }
+    current().sync[index].on = record.on;
+    current().sync[index].count = record.count;
+    current().sync[index].note = record.note;
+    return v;
+}
+
+template <int Channels>
+void Stasis<Channels>::applyRightSync() {
+    const float length = bufferFraction(this->tempo.durationMs(this->liveSync[kRight]), kindContext());
+    const float left = live[kLeft];
+    storeSegment(left, std::min(1.0f, left + length));
+    engine.newEnds();
+}
+
+template <int Channels>
+void Stasis<Channels>::setSyncOn(VstInt32 index, bool on) {
+    Base::setSyncOn(index, on);
+    if (index == kRight && on && this->canSync(kRight)) applyRightSync();
+}
+
+template <int Channels>
+void Stasis<Channels>::syncChanged() {
+    Base::syncChanged();
+    if (this->isSyncOn(kRight)) applyRightSync();
+}
+
+// --- the captured sound -------------------------------------------------------
+
+template <int Channels>
+int Stasis<Channels>::getOverview(float* values, int count, bool whole) {
+    const uint32_t now = this->nowMs();
+    const uint32_t elapsed = now - lastOverviewMs;
+    lastOverviewMs = now;
+    return engine.overview(values, count, whole, elapsed);
+}
+
+template <int Channels>
+void Stasis<Channels>::setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel) {
+    engine.loadBuffer(channel, samples);
+    engine.setCaptureState(writeIndex, captured);
+    this->editorRedraw();
+}
+
+template <int Channels>
+const float* Stasis<Channels>::getBuffer(int32_t& writeIndex, bool& captured, int channel) const {
+    writeIndex = engine.writePosition();
+    captured = engine.isCaptured();
+    return channel >= 0 && channel < Channels ? engine.buffer(channel) : nullptr;
+}
+
+template <int Channels>
+void Stasis<Channels>::writeSound(FILE* stream) {
+    if (!stream || !engine.ok()) return;
+    putWord(stream, static_cast<uint32_t>(StasisLayout<Channels>::kUniqueId));
+    putWord(stream, kBufferLength);
+    putWord(stream, static_cast<uint32_t>(engine.writePosition()));
+    const int16_t captured = engine.isCaptured() ? 1 : 0;
+    const unsigned char flag[2] = {static_cast<unsigned char>(captured), 0};
+    std::fwrite(flag, 1, 2, stream);
+    for (int c = 0; c < Channels; ++c) std::fwrite(engine.buffer(c), sizeof(float), kBufferLength, stream);
+}
+
+template <int Channels>
+void Stasis<Channels>::readSound(FILE* stream) {
+    if (!stream || !engine.ok()) return;
+    uint32_t id = 0, length = 0, index = 0;
+    unsigned char flag[2];
+    if (!getWord(stream, id) || !getWord(stream, length) || !getWord(stream, index)) return;
+    if (std::fread(flag, 1, 2, stream) != 2) return;
+    if (static_cast<VstInt32>(id) != StasisLayout<Channels>::kUniqueId || length != kBufferLength) return;
+    // The whole sound is read before anything changes: a stream that ends
+    // early leaves the current sound as it was.
+    std::vector<float> samples(static_cast<size_t>(Channels) * kBufferLength);
+    if (std::fread(samples.data(), sizeof(float), samples.size(), stream) != samples.size()) return;
+    const bool captured = (flag[0] | flag[1] << 8) != 0;
+    for (int c = 0; c < Channels; ++c)
+        setBuffer(samples.data() + static_cast<size_t>(c) * kBufferLength, static_cast<int32_t>(index), captured, c);
+}
+
+// --- audio --------------------------------------------------------------------
+
+template <int Channels>
+void Stasis<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
+    if (!engine.ok()) return;
+    this->beginBlock();
+    engine.process(inputs, outputs, frames, accumulate);
+}
+
+template class Stasis<1>;
+template class Stasis<2>;
+
+}  // namespace ort::stasis

@@ -1,0 +1,95 @@
+// The Stasis effect: 19 parameters over the shared preset bank, driving the
+// capture-and-replay engine. One template serves both builds.
+#pragma once
+
+#include <cstdio>
+
+#include "core/PresetBankEffect.h"
+#include "plugins/stasis/StasisEngine.h"
+#include "plugins/stasis/StasisParameters.h"
+#include "plugins/stasis/StasisRecords.h"
+
+namespace ort::stasis {
+
+template <int Channels>
+class Stasis : public PresetBankEffect<StasisLayout<Channels>> {
+    using Base = PresetBankEffect<StasisLayout<Channels>>;
+
+public:
+    explicit Stasis(audioMasterCallback host);
+
+    static EffectLibrary& library() {
+        static EffectLibrary context;
+        return context;
+    }
+
+    void setParameter(VstInt32 index, float value) override;
+    float getParameter(VstInt32 index) override;
+    void setParameterAutomated(VstInt32 index, float value) override;
+    void getParameterName(VstInt32 index, char* text) override;
+    void getParameterLabel(VstInt32 index, char* text) override;
+    void getParameterDisplay(VstInt32 index, char* text) override;
+    float getVu() override { return engine.takeVu(); }
+    void suspend() override { engine.suspend(); }
+    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
+    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
+        run(inputs, outputs, frames, false);
+    }
+    bool getEffectName(char* text) override;
+    bool getProductString(char* text) override;
+    float getParameterDefault(VstInt32 index) override;
+    bool matchesProgram(const void* values) override;
+    void setSyncOn(VstInt32 index, bool on) override;
+    void syncChanged() override;
+
+    // Operations the editor and the preset files use.
+    void getDisplayFor(VstInt32 index, float value, char* text);
+    void applyValues(const float* values) override;
+    void initPreset(Preset& record, int preset) override;
+    void initProgramHead(Program& record) override;
+    void resetVoices();
+    void resetPhases() { engine.resetPhases(); }
+    void randomPhases() { engine.randomPhases(); }
+    int getOverview(float* values, int count, bool whole);
+    bool isCapturedOrFading() const { return engine.isCapturedOrFading(); }
+    void setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel);
+    const float* getBuffer(int32_t& writeIndex, bool& captured, int channel) const;
+    VstInt32 getBufferLength() const { return kBufferLength; }
+    // Snaps a value of "speedint" or "right" onto the tempo grid.
+    float quantiseSync(VstInt32 index, float value);
+    void writeSound(FILE* stream);
+    void readSound(FILE* stream);
+
+    // Text conversions of the editor's value boxes.
+    float textToValue(VstInt32 index, const char* text);
+    void stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse);
+
+    const StasisEngine<Channels>& soundEngine() const { return engine; }
+
+protected:
+    float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
+
+private:
+    using Base::current;
+    KindContext kindContext() const { return KindContext{library().displaySampleRate}; }
+    float parseText(const ParameterKind& kind, const char* text) const {
+        return parseParameter(kind, text, kindContext());
+    }
+    // left, right, center and duration after one of them moved.
+    void storeSegment(float left, float right);
+    // "right" snapped to the grid when it is synchronised.
+    float syncedRight(float left, float right);
+    void applyRightSync();
+    // The host's display, or with `forEditor` the editor's own.
+    void display(VstInt32 index, float value, char* text, bool forEditor);
+    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+
+    StasisEngine<Channels> engine;
+    float live[kParameterCount] = {};
+    uint32_t lastOverviewMs = 0;
+};
+
+using StasisVST = Stasis<1>;
+using StasisStereoVST = Stasis<2>;
+
+}  // namespace ort::stasis

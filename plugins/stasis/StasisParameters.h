@@ -1,0 +1,32 @@
+// The Stasis parameters as data: each one's name, kind (mapping, display,
+// text conversion, steps) and reset default.
+#pragma once
+
+#include "core/ParameterKind.h"
+#include "plugins/stasis/StasisRecords.h"
+
+namespace ort::stasis {
+
+struct ParameterSpec {
+    const char* name;            // null: the name query writes nothing
+    const ParameterKind* kind;   // null: not a value a user reads (triggers, switches)
+    const char* defaultText;     // reset default through the kind; null: 0.0
+};
+
+extern const ParameterSpec kParameters[kParameterCount];
+
+// Kinds the effect reaches directly.
+extern const ParameterKind kMillisecondsKind;  // "left", "right": positions in the buffer
+extern const ParameterKind kSlideKind;         // "speedint": 30 s at 1.0
+extern const ParameterKind kRandurKind;
+extern const ParameterKind kLoopKind;
+extern const ParameterKind kGainKind;
+
+// Unit mappings the effect and engine share.
+float bufferMilliseconds(float v, const KindContext& context);
+float bufferFraction(float ms, const KindContext& context);
+float gainFactor(float v);           // 10^(-4.8 + 4.8 v)
+int voiceCount(float v);             // 2 x trunc(trunc(2 + 30 v) / 2)
+float randurMilliseconds(float v, const KindContext& context);
+
+}  // namespace ort::stasis

@@ -1,0 +1,119 @@
+// The records Stasis keeps in its host programs and presets, byte for byte
+// as chunks and preset files carry them, and the layout the shared preset
+// bank works on.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/PresetBankEffect.h"
+#include "core/TempoSync.h"
+
+namespace ort::stasis {
+
+constexpr int kParameterCount = 19;
+
+enum Param : VstInt32 {
+    kPreset = 0,
+    kIntSlide = 1,
+    kSpeedInt = 2,
+    kWetDry = 3,
+    kGain = 4,
+    kLeft = 5,
+    kRight = 6,
+    kCenter = 7,
+    kDuration = 8,
+    kPitch = 9,
+    kOffset = 10,
+    kRanPitch = 11,
+    kRanDur = 12,
+    kLoop = 13,
+    kStereo = 14,
+    kCapture = 15,
+    kEditorTriggerA = 16,
+    kEditorTriggerB = 17,
+    kLoadSpeed = 18,
+};
+
+struct Preset {
+    int32_t origin;
+    float left;
+    float right;
+    float pitch;
+    float offset;
+    float ranpitch;
+    float randur;
+    float loop;
+    float stereo;
+    float gain;
+    float wetDry;
+    float speed;
+    SyncRecord sync[kParameterCount];
+    uint8_t unused[60];
+};
+
+struct Program {
+    float left;
+    float right;
+    float center;
+    float duration;
+    float pitch;
+    float offset;
+    float ranpitch;
+    float randur;
+    float loop;
+    float stereo;
+    float gain;
+    float intslide;
+    float speedint;
+    int16_t loadSpeed;
+    int16_t padding;
+    float wetDry;
+    int32_t chain[8];
+    SyncRecord sync[kParameterCount];
+    uint8_t unused[60];
+    Preset presets[16];
+    char name[24];
+};
+
+static_assert(sizeof(Preset) == 336, "preset record");
+static_assert(offsetof(Preset, speed) == 44 && offsetof(Preset, sync) == 48, "preset record");
+static_assert(sizeof(Program) == 5780, "host-program record");
+static_assert(offsetof(Program, loadSpeed) == 52 && offsetof(Program, wetDry) == 56, "host-program record");
+static_assert(offsetof(Program, chain) == 60 && offsetof(Program, sync) == 92, "host-program record");
+static_assert(offsetof(Program, presets) == 380 && offsetof(Program, name) == 5756, "host-program record");
+
+template <int Channels>
+struct StasisLayout {
+    using Program = stasis::Program;
+    using Preset = stasis::Preset;
+    static constexpr VstInt32 kNumParams = kParameterCount;
+    static constexpr int kSyncRoom = kParameterCount;
+    static constexpr int kMorphCount = 10;
+    static constexpr float Program::*kProgramMorph[kMorphCount] = {
+        &Program::left,  &Program::right,  &Program::pitch, &Program::offset, &Program::ranpitch,
+        &Program::randur, &Program::loop, &Program::stereo, &Program::gain,   &Program::wetDry};
+    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
+        &Preset::left,  &Preset::right,  &Preset::pitch, &Preset::offset, &Preset::ranpitch,
+        &Preset::randur, &Preset::loop, &Preset::stereo, &Preset::gain,   &Preset::wetDry};
+    static constexpr float Program::*kProgramValues[] = {
+        &Program::left,   &Program::right,  &Program::center, &Program::duration, &Program::pitch,
+        &Program::offset, &Program::ranpitch, &Program::randur, &Program::loop,   &Program::stereo,
+        &Program::gain,   &Program::intslide, &Program::speedint, &Program::wetDry};
+    static constexpr float Preset::*kPresetValues[] = {
+        &Preset::left,  &Preset::right,  &Preset::pitch, &Preset::offset, &Preset::ranpitch, &Preset::randur,
+        &Preset::loop, &Preset::stereo, &Preset::gain,  &Preset::wetDry, &Preset::speed};
+    static constexpr std::array<int, 2> kSyncable = {kSpeedInt, kRight};
+    // The loop's length follows the slider with its sync record.
+    static constexpr std::array<int, 1> kSliderSyncParams = {kRight};
+    static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
+    static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'x', '1') : vstFourCC('O', 'k', 'x', '2');
+    // The stereo build also reads programs the mono build wrote.
+    static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'x', '1');
+    // The older program: the head up to the chain as now, then 16 presets of
+    // their first 48 bytes (origin, values, slide speed); 884 bytes in all.
+    static constexpr OlderProgramLayout kOlder = {884, 92, 48};
+};
+
+}  // namespace ort::stasis
