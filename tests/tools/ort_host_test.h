@@ -33,3 +33,4 @@ protected:
 inline const std::string kMonoEffect = ORT_TEST_EFFECT_MONO;
 inline const std::string kStereoEffect = ORT_TEST_EFFECT_STEREO;
 inline const std::string kPlainEffect = ORT_FIXTURE_PLAIN;
+inline const std::string kBankEffect = ORT_BANK_TEST_MONO;

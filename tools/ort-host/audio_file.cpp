@@ -43,8 +43,8 @@ AudioReader::~AudioReader() {
     ::close(fd_);
 }
 
-void AudioReader::read(float* interleaved, sf_count_t frames) {
-    const sf_count_t got = sf_readf_float(file_, interleaved, frames);
+void AudioReader::read(float* interleaved, std::int64_t frames) {
+    const sf_count_t got = sf_readf_float(file_, interleaved, static_cast<sf_count_t>(frames));
     if (got != frames) {
         throw ToolError("cannot read " + quoted(path_) + ": the file ends early");
     }
@@ -60,6 +60,9 @@ FloatWavWriter::FloatWavWriter(int fd, const std::string& shownName, int channel
     if (file_ == nullptr) {
         throw ToolError("cannot write " + quoted(shownName) + ": " + libraryMessage(nullptr));
     }
+    // The PEAK chunk carries the time of writing: without it the same
+    // render gives the same bytes, and renders compare with cmp.
+    sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
 }
 
 FloatWavWriter::~FloatWavWriter() {

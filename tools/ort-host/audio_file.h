@@ -6,19 +6,20 @@
 
 #include <string>
 
-class AudioReader {
+#include "sample_source.h"
+
+class AudioReader : public SampleSource {
 public:
     explicit AudioReader(const std::string& path);
-    ~AudioReader();
+    ~AudioReader() override;
     AudioReader(const AudioReader&) = delete;
     AudioReader& operator=(const AudioReader&) = delete;
 
-    int channels() const { return info_.channels; }
-    int sampleRate() const { return info_.samplerate; }
-    sf_count_t frames() const { return info_.frames; }
+    int channels() const override { return info_.channels; }
+    int sampleRate() const override { return info_.samplerate; }
+    std::int64_t frames() const override { return info_.frames; }
 
-    // Exactly `frames` interleaved frames, or a ToolError.
-    void read(float* interleaved, sf_count_t frames);
+    void read(float* interleaved, std::int64_t frames) override;
 
 private:
     std::string path_;

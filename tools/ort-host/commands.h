@@ -8,3 +8,5 @@ int runInfo(const Options& options);
 int runProcess(const Options& options);
 int runSaveChunk(const Options& options);
 int runTone(const Options& options);
+int runDemo(const Options& options);
+int runBench(const Options& options);

@@ -36,6 +36,10 @@ int run(const Options& options) {
             return runSaveChunk(options);
         case Command::Tone:
             return runTone(options);
+        case Command::Demo:
+            return runDemo(options);
+        case Command::Bench:
+            return runBench(options);
     }
     return kFailure;
 }

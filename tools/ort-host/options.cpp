@@ -14,11 +14,14 @@ constexpr unsigned kInfo = 1u << 0;
 constexpr unsigned kProcess = 1u << 1;
 constexpr unsigned kSaveChunk = 1u << 2;
 constexpr unsigned kTone = 1u << 3;
-constexpr unsigned kPluginCommands = kInfo | kProcess | kSaveChunk;
+constexpr unsigned kDemo = 1u << 4;
+constexpr unsigned kBench = 1u << 5;
+constexpr unsigned kPluginCommands = kInfo | kProcess | kSaveChunk | kBench;
 
 constexpr int kMaxBlockSize = 65536;
 constexpr double kMaxSeconds = 3600.0;
-constexpr int kMaxToneRate = 768000;
+constexpr int kMaxRate = 768000;
+constexpr int kMaxRuns = 100;
 
 struct CommandName {
     const char* name;
@@ -33,6 +36,8 @@ constexpr CommandName kCommands[] = {
     {"process", Command::Process, kProcess, "LIB IN OUT", 3},
     {"save-chunk", Command::SaveChunk, kSaveChunk, "LIB OUT", 2},
     {"tone", Command::Tone, kTone, "OUT", 1},
+    {"demo", Command::Demo, kDemo, "OUT", 1},
+    {"bench", Command::Bench, kBench, "LIB", 1},
 };
 
 [[noreturn]] void badValue(const std::string& option, const std::string& value, const char* wanted) {
@@ -81,71 +86,103 @@ void readTimeSignature(Options& options, const std::string& value) {
     options.host.timeSigDenominator = *denominator;
 }
 
-void readSetting(Options& options, const std::string& value) {
+// `option` names the option in messages: --set and --set-at share the form.
+ParameterSetting parseSetting(const std::string& option, const std::string& value) {
     // Values never contain '=', names might: the last '=' splits.
     const auto equals = value.rfind('=');
     const std::string key = equals == std::string::npos ? std::string() : trimBlanks(value.substr(0, equals));
     if (key.empty()) {
-        throw ToolError("bad --set \"" + value + "\": give NAME=VALUE or INDEX=VALUE");
+        throw ToolError("bad " + option + " \"" + value + "\": give NAME=VALUE or INDEX=VALUE");
     }
     const std::string text = value.substr(equals + 1);
     const auto number = parseFiniteNumber(text);
     if (!number) {
-        throw ToolError("bad --set value \"" + text + "\" for " + key + ": give a finite number");
+        throw ToolError("bad " + option + " value \"" + text + "\" for " + key + ": give a finite number");
     }
-    options.settings.push_back({key, *number});
+    return {key, *number};
 }
+
+void readTimedSetting(Options& options, const std::string& time, const std::string& setting) {
+    const auto seconds = parseFiniteNumber(time);
+    if (!seconds || *seconds < 0.0) {
+        throw ToolError("bad --set-at time \"" + time + "\": give a number of seconds from 0");
+    }
+    options.timedSettings.push_back({time, *seconds, parseSetting("--set-at", setting)});
+}
+
+void readClock(Options& options, const std::string& value) {
+    if (value == "manual") {
+        options.clock = ClockMode::Manual;
+    } else if (value == "system") {
+        options.clock = ClockMode::System;
+    } else {
+        badValue("--clock", value, "manual or system");
+    }
+}
+
+using Values = std::vector<std::string>;
 
 struct KnownOption {
     const char* name;
     unsigned commands;
     bool repeatable;
-    bool takesValue;
-    void (*apply)(Options&, const std::string& value);
+    int valueCount;    // 0, 1, or 2 for --set-at's time and setting
+    const char* shape;  // what a missing value should have been
+    void (*apply)(Options&, const Values& values);
 };
 
 const KnownOption kKnownOptions[] = {
-    {"--set", kPluginCommands, true, true, readSetting},
-    {"--tempo", kPluginCommands, false, true,
-     [](Options& o, const std::string& v) {
-         o.host.tempo = positiveNumber("--tempo", v, "a number of beats per minute above 0");
+    {"--set", kPluginCommands, true, 1, "a value",
+     [](Options& o, const Values& v) { o.settings.push_back(parseSetting("--set", v[0])); }},
+    {"--set-at", kProcess, true, 2, "SECONDS and NAME|INDEX=VALUE",
+     [](Options& o, const Values& v) { readTimedSetting(o, v[0], v[1]); }},
+    {"--clock", kProcess, false, 1, "a value", [](Options& o, const Values& v) { readClock(o, v[0]); }},
+    {"--tempo", kPluginCommands, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.host.tempo = positiveNumber("--tempo", v[0], "a number of beats per minute above 0");
      }},
-    {"--timesig", kPluginCommands, false, true, readTimeSignature},
-    {"--no-time", kPluginCommands, false, false, [](Options& o, const std::string&) { o.host.timeAvailable = false; }},
-    {"--verbose", kPluginCommands, false, false, [](Options& o, const std::string&) { o.host.verbose = true; }},
-    {"--program", kPluginCommands, false, true,
-     [](Options& o, const std::string& v) {
-         o.program = wholeNumberIn("--program", v, 0, 999999999, "a program number from 0");
+    {"--timesig", kPluginCommands, false, 1, "a value",
+     [](Options& o, const Values& v) { readTimeSignature(o, v[0]); }},
+    {"--no-time", kPluginCommands, false, 0, "", [](Options& o, const Values&) { o.host.timeAvailable = false; }},
+    {"--verbose", kPluginCommands, false, 0, "", [](Options& o, const Values&) { o.host.verbose = true; }},
+    {"--program", kPluginCommands, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.program = wholeNumberIn("--program", v[0], 0, 999999999, "a program number from 0");
      }},
-    {"--bank", kProcess | kSaveChunk, false, false, [](Options& o, const std::string&) { o.bank = true; }},
-    {"--chunk", kProcess, false, true, [](Options& o, const std::string& v) { o.chunkFile = v; }},
-    {"--block", kProcess, false, true,
-     [](Options& o, const std::string& v) {
-         o.blockSize = wholeNumberIn("--block", v, 1, kMaxBlockSize, "a whole number from 1 to 65536");
+    {"--bank", kProcess | kSaveChunk, false, 0, "", [](Options& o, const Values&) { o.bank = true; }},
+    {"--chunk", kProcess, false, 1, "a value", [](Options& o, const Values& v) { o.chunkFile = v[0]; }},
+    {"--block", kProcess | kBench, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.blockSize = wholeNumberIn("--block", v[0], 1, kMaxBlockSize, "a whole number from 1 to 65536");
      }},
-    {"--tail", kProcess, false, true,
-     [](Options& o, const std::string& v) {
-         o.tailSeconds = numberIn("--tail", v, 0.0, kMaxSeconds, "a number of seconds from 0 to 3600");
+    {"--tail", kProcess, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.tailSeconds = numberIn("--tail", v[0], 0.0, kMaxSeconds, "a number of seconds from 0 to 3600");
      }},
-    {"--accumulate", kProcess, false, false, [](Options& o, const std::string&) { o.accumulate = true; }},
-    {"--overwrite", kProcess | kSaveChunk | kTone, false, false,
-     [](Options& o, const std::string&) { o.overwrite = true; }},
-    {"--freq", kTone, false, true,
-     [](Options& o, const std::string& v) {
-         o.toneFrequency = positiveNumber("--freq", v, "a number of hertz above 0");
+    {"--accumulate", kProcess, false, 0, "", [](Options& o, const Values&) { o.accumulate = true; }},
+    {"--overwrite", kProcess | kSaveChunk | kTone | kDemo, false, 0, "",
+     [](Options& o, const Values&) { o.overwrite = true; }},
+    {"--freq", kTone, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.toneFrequency = positiveNumber("--freq", v[0], "a number of hertz above 0");
      }},
-    {"--seconds", kTone, false, true,
-     [](Options& o, const std::string& v) {
-         o.toneSeconds = numberIn("--seconds", v, 0.0, kMaxSeconds, "a number of seconds from 0 to 3600");
+    {"--seconds", kTone | kBench, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.seconds = numberIn("--seconds", v[0], 0.0, kMaxSeconds, "a number of seconds from 0 to 3600");
      }},
-    {"--rate", kTone, false, true,
-     [](Options& o, const std::string& v) {
-         o.toneRate = wholeNumberIn("--rate", v, 1, kMaxToneRate, "a whole number of hertz from 1 to 768000");
+    {"--rate", kTone | kDemo | kBench | kProcess, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.rate = wholeNumberIn("--rate", v[0], 1, kMaxRate, "a whole number of hertz from 1 to 768000");
      }},
-    {"--amplitude", kTone, false, true,
-     [](Options& o, const std::string& v) {
-         o.toneAmplitude = numberIn("--amplitude", v, -1e6, 1e6, "a number from -1000000 to 1000000");
+    {"--amplitude", kTone, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.toneAmplitude = numberIn("--amplitude", v[0], -1e6, 1e6, "a number from -1000000 to 1000000");
      }},
+    {"--runs", kBench, false, 1, "a value",
+     [](Options& o, const Values& v) {
+         o.benchRuns = wholeNumberIn("--runs", v[0], 1, kMaxRuns, "a whole number from 1 to 100");
+     }},
+    {"--silence", kBench, false, 0, "", [](Options& o, const Values&) { o.benchSilence = true; }},
 };
 
 const KnownOption* findOption(const std::string& name) {
@@ -179,7 +216,11 @@ void assignPositionals(Options& options, const CommandName& command, const std::
             options.library = positionals[0];
             options.output = positionals[1];
             break;
+        case Command::Bench:
+            options.library = positionals[0];
+            break;
         case Command::Tone:
+        case Command::Demo:
             options.output = positionals[0];
             break;
         case Command::Help:
@@ -239,23 +280,30 @@ Options parseOptions(int argc, const char* const* argv) {
         if (!option->repeatable && !seen.insert(name).second) {
             throw ToolError(name + " is given twice");
         }
-        std::string value;
-        if (option->takesValue) {
-            if (equals != std::string::npos) {
-                value = argument.substr(equals + 1);
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                throw ToolError(name + " needs a value");
+        Values values;
+        if (equals != std::string::npos) {
+            if (option->valueCount == 0) {
+                throw ToolError(name + " takes no value");
             }
-        } else if (equals != std::string::npos) {
-            throw ToolError(name + " takes no value");
+            values.push_back(argument.substr(equals + 1));
         }
-        option->apply(options, value);
+        while (static_cast<int>(values.size()) < option->valueCount) {
+            if (i + 1 >= argc) {
+                throw ToolError(name + " needs " + option->shape);
+            }
+            values.push_back(argv[++i]);
+        }
+        option->apply(options, values);
     }
     assignPositionals(options, *command, positionals);
     if (options.command == Command::Process && options.bank && !options.chunkFile) {
         throw ToolError("--bank on process goes with --chunk FILE");
+    }
+    if (options.command == Command::Process && options.rate && options.input != kDemoInput) {
+        throw ToolError("--rate on process goes with the demo input; a file plays at its own rate");
+    }
+    if (options.command == Command::Bench && options.seconds && *options.seconds == 0.0) {
+        throw ToolError("bench needs --seconds above 0");
     }
     return options;
 }

@@ -9,7 +9,7 @@
 
 #include "host_settings.h"
 
-enum class Command { Help, Info, Process, SaveChunk, Tone };
+enum class Command { Help, Info, Process, SaveChunk, Tone, Demo, Bench };
 
 // One --set: the parameter as typed (name or index, blanks trimmed) and
 // the normalised value to pass on.
@@ -18,15 +18,28 @@ struct ParameterSetting {
     double value = 0.0;
 };
 
+// One --set-at: the time as typed (it is quoted back in messages), its value
+// in seconds (0 or more), and the setting to make then.
+struct TimedSetting {
+    std::string timeText;
+    double seconds = 0.0;
+    ParameterSetting setting;
+};
+
+// Whose millisecond clock a plug-in's timed behaviour (preset morphs) runs on.
+enum class ClockMode { System, Manual };
+
 struct Options {
     Command command = Command::Help;
 
     std::string library;  // info, process, save-chunk
-    std::string input;    // process
-    std::string output;   // process, save-chunk, tone
+    std::string input;    // process: a file, or kDemoInput
+    std::string output;   // process, save-chunk, tone, demo
 
     HostSettings host;
     std::vector<ParameterSetting> settings;
+    std::vector<TimedSetting> timedSettings;
+    ClockMode clock = ClockMode::System;
     std::optional<int> program;
     std::optional<std::string> chunkFile;
     bool bank = false;
@@ -35,11 +48,22 @@ struct Options {
     bool accumulate = false;
     bool overwrite = false;
 
+    // --rate: tone, demo, bench, and process with the demo input. A file
+    // given to process plays at its own rate.
+    std::optional<int> rate;
+    // --seconds: tone (default 2) and bench (default 20).
+    std::optional<double> seconds;
+
     double toneFrequency = 220.0;
-    double toneSeconds = 2.0;
-    int toneRate = 44100;
     double toneAmplitude = 0.5;
+
+    int benchRuns = 3;
+    bool benchSilence = false;
 };
+
+// The input name process reads as the built-in demo instead of a file.
+inline const char* const kDemoInput = "demo";
+constexpr int kDefaultRate = 44100;
 
 // argv[0] is the program; an empty argument list is an error (the caller
 // shows the synopsis for it).

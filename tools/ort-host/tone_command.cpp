@@ -11,14 +11,16 @@
 
 namespace {
 constexpr sf_count_t kChunkFrames = 4096;
+constexpr double kToneSeconds = 2.0;
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 }  // namespace
 
 int runTone(const Options& options) {
     PendingFile pending(options.output, options.overwrite);
-    FloatWavWriter output(pending.descriptor(), options.output, 1, options.toneRate);
-    const auto total = static_cast<sf_count_t>(std::llround(options.toneSeconds * options.toneRate));
-    const double step = kTwoPi * options.toneFrequency / options.toneRate;
+    const int rate = options.rate.value_or(kDefaultRate);
+    FloatWavWriter output(pending.descriptor(), options.output, 1, rate);
+    const auto total = static_cast<sf_count_t>(std::llround(options.seconds.value_or(kToneSeconds) * rate));
+    const double step = kTwoPi * options.toneFrequency / rate;
     std::vector<float> samples(kChunkFrames);
     for (sf_count_t start = 0; start < total; start += kChunkFrames) {
         const sf_count_t frames = std::min(kChunkFrames, total - start);
