@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The main job: installs what is needed, builds, and renders the demo sound
-# through the plug-ins into demo-out/, WAV files to listen to.
+# The main job: installs what is needed, builds, and renders the built-in
+# demo sound through the plug-ins into demo-out/, WAV files to listen to.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -8,11 +8,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/demo-out"
 mkdir -p "$out"
 host="$root/build/tools/ort-host/ort-host"
-effects="$root/build/tests/effect"
-"$host" tone "$out/tone.wav" --freq 220 --seconds 3 --overwrite
-"$host" process "$effects/OrtTestEffect.so" "$out/tone.wav" "$out/tone-driven.wav" \
-  --set drive=0.8 --set gain=0.4 --tail 0.5 --overwrite
-"$host" process "$effects/OrtTestEffectStereo.so" "$out/tone.wav" "$out/tone-stereo.wav" \
-  --set gain=0.6 --overwrite
+plugins="$root/build/plugins"
+render() { "$host" process "$@" --clock manual --overwrite; }
+
+"$host" demo "$out/demo-input.wav" --overwrite
+
+# Stasis: the phrase plays live, then at 2.9 s the last three seconds are
+# captured and replayed as a cloud of looping voices while the input goes on.
+render "$plugins/stasis/StasisStereo.so" demo "$out/stasis-stereo.wav" \
+  --set right=0.67 --set loop=0.1 --set ranpitch=0.04 --set randur=0.6 --set stereo=0.6 \
+  --set-at 2.9 15=1 --tail 6
+# The mono build, captured later over the bell notes, voices spread in pitch
+# by an octave above; released again at 11 s.
+render "$plugins/stasis/Stasis.so" demo "$out/stasis-mono.wav" \
+  --set left=0.3 --set right=0.9 --set loop=0.2 --set pitch=0.75 --set offset=0.5 --set randur=0.4 \
+  --set-at 7.0 15=1 --set-at 11 15=0 --tail 5
+
 echo "demo written to $out:"
 ls -l "$out"

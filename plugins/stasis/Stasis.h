@@ -55,6 +55,9 @@ public:
     void setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel);
     const float* getBuffer(int32_t& writeIndex, bool& captured, int channel) const;
     VstInt32 getBufferLength() const { return kBufferLength; }
+    // A sync change forwarded to the editor, if there is one.
+    void notifyEditorA(VstInt32, VstInt32, VstInt32) { this->editorRedraw(); }
+    void notifyEditorB(VstInt32, VstInt32, VstInt32) { this->editorRedraw(); }
     // Snaps a value of "speedint" or "right" onto the tempo grid.
     float quantiseSync(VstInt32 index, float value);
     void writeSound(FILE* stream);
