@@ -31,10 +31,20 @@ float fromPercent(float percent, const KindContext&) { return percent * 0.01f; }
 float hundred(const KindContext&) { return 100.0f; }
 float unlimited(const KindContext&) { return 1e9f; }
 
+namespace {
+const char* const kOffOn[] = {"off", "on"};
+int offOnChoice(float v) { return v >= 0.5f ? 1 : 0; }
+}  // namespace
+
+const ParameterKind kOnOffKind{"%s", "", identity, identity, 0.0f, 0.0f, 0.0f, hundred, "%f", nullptr, nullptr,
+                               nullptr, false, kOffOn, offOnChoice};
+
 bool formatParameter(const ParameterKind& kind, float v, const KindContext& context, char* text, int maxLength) {
     if (!kind.displayFormat) return false;
     char buffer[64];
-    if (kind.zeroText && v == 0.0f) {
+    if (kind.choices) {
+        std::snprintf(buffer, sizeof buffer, "%s", kind.choices[kind.choiceOf(v)]);
+    } else if (kind.zeroText && v == 0.0f) {
         std::snprintf(buffer, sizeof buffer, "%s", kind.zeroText);
     } else if (kind.integerSteps) {
         std::snprintf(buffer, sizeof buffer, kind.displayFormat, static_cast<int>(kind.toUnit(v, context)));

@@ -31,7 +31,20 @@ struct ParameterKind {
     const char* zeroPrefix = nullptr;    // a text starting so parses as 0 ("-9")
     const char* floorStepText = nullptr; // written back at the lower limit ("-96 dB")
     bool integerSteps = false;           // the stepped number is a whole count
+    // Switches and modes: the display is one of these names.
+    const char* const* choices = nullptr;
+    int (*choiceOf)(float v) = nullptr;
 };
+
+// One row of an effect's parameter table.
+struct ParameterSpec {
+    const char* name;           // null: the name query writes nothing
+    const ParameterKind* kind;  // null: nothing a user reads (triggers, switches the host never shows)
+    const char* defaultText;    // the reset default, read through the kind; null: 0.0
+};
+
+// "off" below 0.5, "on" from 0.5: the "load speed" switch every effect has.
+extern const ParameterKind kOnOffKind;
 
 // The display text of v: false when the kind writes nothing (the caller's
 // buffer stays as it was).

@@ -16,6 +16,7 @@
 //   kSyncable                the parameters that may follow the host tempo
 //   kSliderSyncParams        parameters whose sync record follows the slider
 //   kLoadSpeedParam          index of "load speed"
+//   kParameters              the parameter table: names, kinds, defaults
 //   kUniqueId, kAcceptAlsoId the stream IDs read (kAcceptAlsoId 0: none)
 //   kOlder                   an older chunk layout (recordSize 0: none)
 #pragma once
@@ -26,6 +27,7 @@
 #include <type_traits>
 
 #include "core/Normalised.h"
+#include "core/ParameterKind.h"
 #include "core/ProgramStream.h"
 #include "core/myEffectVST.h"
 
@@ -92,6 +94,45 @@ public:
     // Fills the head of a fresh program: values, sync records, name. The
     // chain and the presets are filled by the bank.
     virtual void initProgramHead(Program& record) = 0;
+
+    // --- the parameter table -----------------------------------------------
+
+    void getParameterName(VstInt32 index, char* text) override {
+        if (const ParameterSpec* spec = parameterSpec(index))
+            if (spec->name) vstStringCopy(text, spec->name, kOrtMaxParamTextLen);
+    }
+
+    // The unit a user reads; none while the value follows the host tempo.
+    void getParameterLabel(VstInt32 index, char* text) override {
+        const ParameterSpec* spec = parameterSpec(index);
+        if (!spec) return;
+        vstStringCopy(text, spec->kind && !isSyncOn(index) ? spec->kind->label : "", kOrtMaxParamTextLen);
+    }
+
+    void getParameterDisplay(VstInt32 index, char* text) override {
+        if (parameterSpec(index)) displayValue(index, getParameter(index), text);
+    }
+
+    float getParameterDefault(VstInt32 index) override {
+        const ParameterSpec* spec = parameterSpec(index);
+        if (!spec || !spec->kind || !spec->defaultText) return 0.0f;
+        return parseParameter(*spec->kind, spec->defaultText, kindContext());
+    }
+
+    // The display text of any value, for the editor's own displays.
+    virtual void getDisplayFor(VstInt32 index, float value, char* text) {
+        if (parameterSpec(index)) displayValue(index, value, text);
+    }
+
+    // What a value box does with a typed text, and its step buttons.
+    float textToValue(VstInt32 index, const char* text) {
+        const ParameterSpec* spec = parameterSpec(index);
+        return spec && spec->kind ? parseParameter(*spec->kind, text, kindContext()) : 0.0f;
+    }
+    void stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse) {
+        const ParameterSpec* spec = parameterSpec(index);
+        if (spec && spec->kind) stepParameterText(*spec->kind, text, maxLength, direction, coarse, kindContext());
+    }
 
     // --- preset commands, morph, slider ------------------------------------
 
@@ -313,6 +354,19 @@ public:
     float sliderPosition() const { return liveSlider; }
 
 protected:
+    const ParameterSpec* parameterSpec(VstInt32 index) const {
+        return index >= 0 && index < Layout::kNumParams ? &Layout::kParameters[index] : nullptr;
+    }
+    KindContext kindContext() const { return KindContext{myEffectVST::library().displaySampleRate}; }
+
+    // A synchronised value shows its note value or bars; everything else its
+    // kind's text; a parameter without a kind writes nothing.
+    void displayValue(VstInt32 index, float value, char* text) {
+        if (isSyncOn(index)) getSyncDisplay(index, text);
+        else if (const ParameterKind* kind = Layout::kParameters[index].kind)
+            formatParameter(*kind, value, kindContext(), text, kOrtMaxParamTextLen);
+    }
+
     // Builds every program and the live bank; the effect's constructor calls
     // it last, once its hooks can run.
     void initialiseBank() {

@@ -56,6 +56,7 @@ public:
     virtual VstInt32 getSyncBarLimit();                                   // 146
 
     ort::EffectLibrary& library() { return lib; }
+    const ort::EffectLibrary& library() const { return lib; }
     const ort::TempoGrid& tempoGrid() const { return tempo; }
 
 protected:

@@ -217,63 +217,17 @@ void Stasis<Channels>::setParameterAutomated(VstInt32 index, float value) {
 }
 
 template <int Channels>
-void Stasis<Channels>::getParameterName(VstInt32 index, char* text) {
-    if (index < 0 || index >= kParameterCount || !kParameters[index].name) return;
-    vstStringCopy(text, kParameters[index].name, kOrtMaxParamTextLen);
-}
-
-template <int Channels>
-void Stasis<Channels>::getParameterLabel(VstInt32 index, char* text) {
-    if (index < 0 || index >= kParameterCount) return;
-    const ParameterKind* kind = kParameters[index].kind;
-    const bool synced = (index == kSpeedInt || index == kRight) && this->isSyncOn(index);
-    vstStringCopy(text, kind && !synced ? kind->label : "", kOrtMaxParamTextLen);
-}
-
-template <int Channels>
-void Stasis<Channels>::getParameterDisplay(VstInt32 index, char* text) {
-    if (index >= 0 && index < kParameterCount) display(index, getParameter(index), text, false);
-}
-
-template <int Channels>
 void Stasis<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
-    if (index >= 0 && index < kParameterCount) display(index, value, text, true);
-}
-
-template <int Channels>
-void Stasis<Channels>::display(VstInt32 index, float value, char* text, bool forEditor) {
     char buffer[64];
-    if (index == kLoadSpeed) {
-        vstStringCopy(text, value >= 0.5f ? "on" : "off", kOrtMaxParamTextLen);
-    } else if ((index == kSpeedInt || index == kRight) && this->isSyncOn(index)) {
-        this->getSyncDisplay(index, text);
-    } else if (forEditor && index == kIntSlide) {
+    if (index == kIntSlide) {
         std::snprintf(buffer, sizeof buffer, "%6.4f %%", static_cast<double>(value));
-        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
-    } else if (forEditor && index == kSpeedInt) {
+    } else if (index == kSpeedInt && !this->isSyncOn(kSpeedInt)) {
         std::snprintf(buffer, sizeof buffer, "%4.1f s", 30.0 * static_cast<double>(value));
-        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
-    } else if (const ParameterKind* kind = kParameters[index].kind) {
-        formatParameter(*kind, value, kindContext(), text, kOrtMaxParamTextLen);
+    } else {
+        Base::getDisplayFor(index, value, text);
+        return;
     }
-}
-
-template <int Channels>
-float Stasis<Channels>::getParameterDefault(VstInt32 index) {
-    if (index < 0 || index >= kParameterCount || !kParameters[index].defaultText) return 0.0f;
-    return parseText(*kParameters[index].kind, kParameters[index].defaultText);
-}
-
-template <int Channels>
-float Stasis<Channels>::textToValue(VstInt32 index, const char* text) {
-    if (index < 0 || index >= kParameterCount || !kParameters[index].kind) return 0.0f;
-    return parseText(*kParameters[index].kind, text);
-}
-
-template <int Channels>
-void Stasis<Channels>::stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse) {
-    if (index < 0 || index >= kParameterCount || !kParameters[index].kind) return;
-    stepParameterText(*kParameters[index].kind, text, maxLength, direction, coarse, kindContext());
+    vstStringCopy(text, buffer, kOrtMaxParamTextLen);
 }
 
 template <int Channels>

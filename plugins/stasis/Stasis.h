@@ -26,9 +26,6 @@ public:
     void setParameter(VstInt32 index, float value) override;
     float getParameter(VstInt32 index) override;
     void setParameterAutomated(VstInt32 index, float value) override;
-    void getParameterName(VstInt32 index, char* text) override;
-    void getParameterLabel(VstInt32 index, char* text) override;
-    void getParameterDisplay(VstInt32 index, char* text) override;
     float getVu() override { return engine.takeVu(); }
     void suspend() override { engine.suspend(); }
     void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
@@ -37,13 +34,13 @@ public:
     }
     bool getEffectName(char* text) override;
     bool getProductString(char* text) override;
-    float getParameterDefault(VstInt32 index) override;
     bool matchesProgram(const void* values) override;
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 
-    // Operations the editor and the preset files use.
-    void getDisplayFor(VstInt32 index, float value, char* text);
+    // Operations the editor and the preset files use. The editor's display
+    // differs from the host's for the slider and the slide time.
+    void getDisplayFor(VstInt32 index, float value, char* text) override;
     void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
     void initProgramHead(Program& record) override;
@@ -63,10 +60,6 @@ public:
     void writeSound(FILE* stream);
     void readSound(FILE* stream);
 
-    // Text conversions of the editor's value boxes.
-    float textToValue(VstInt32 index, const char* text);
-    void stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse);
-
     const StasisEngine<Channels>& soundEngine() const { return engine; }
 
 protected:
@@ -74,7 +67,7 @@ protected:
 
 private:
     using Base::current;
-    KindContext kindContext() const { return KindContext{library().displaySampleRate}; }
+    using Base::kindContext;
     float parseText(const ParameterKind& kind, const char* text) const {
         return parseParameter(kind, text, kindContext());
     }
@@ -83,8 +76,6 @@ private:
     // "right" snapped to the grid when it is synchronised.
     float syncedRight(float left, float right);
     void applyRightSync();
-    // The host's display, or with `forEditor` the editor's own.
-    void display(VstInt32 index, float value, char* text, bool forEditor);
     void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
 
     StasisEngine<Channels> engine;

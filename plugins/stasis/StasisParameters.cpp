@@ -76,7 +76,7 @@ const ParameterSpec kParameters[kParameterCount] = {
     {nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr},
-    {"load speed", nullptr, nullptr},
+    {"load speed", &kOnOffKind, nullptr},
 };
 
 }  // namespace ort::stasis

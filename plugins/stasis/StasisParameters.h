@@ -7,12 +7,6 @@
 
 namespace ort::stasis {
 
-struct ParameterSpec {
-    const char* name;            // null: the name query writes nothing
-    const ParameterKind* kind;   // null: not a value a user reads (triggers, switches)
-    const char* defaultText;     // reset default through the kind; null: 0.0
-};
-
 extern const ParameterSpec kParameters[kParameterCount];
 
 // Kinds the effect reaches directly.

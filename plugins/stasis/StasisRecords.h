@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ParameterKind.h"
 #include "core/PresetBankEffect.h"
 #include "core/TempoSync.h"
 
@@ -84,6 +85,8 @@ static_assert(offsetof(Program, loadSpeed) == 52 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 60 && offsetof(Program, sync) == 92, "host-program record");
 static_assert(offsetof(Program, presets) == 380 && offsetof(Program, name) == 5756, "host-program record");
 
+extern const ParameterSpec kParameters[kParameterCount];
+
 template <int Channels>
 struct StasisLayout {
     using Program = stasis::Program;
@@ -108,6 +111,7 @@ struct StasisLayout {
     // The loop's length follows the slider with its sync record.
     static constexpr std::array<int, 1> kSliderSyncParams = {kRight};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
+    static constexpr const ParameterSpec* kParameters = stasis::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'x', '1') : vstFourCC('O', 'k', 'x', '2');
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'x', '1');

@@ -128,3 +128,34 @@ TEST_F(SharedLayer, LoadSpeedReadsBackAsOffOrOn) {
 
 }  // namespace
 }  // namespace ort::test
+
+namespace ort::test {
+namespace {
+
+std::string shown(MonoBank& e, VstInt32 index, bool label = false) {
+    char text[64] = "untouched";
+    if (label) e.getParameterLabel(index, text);
+    else e.getParameterDisplay(index, text);
+    return text;
+}
+
+TEST_F(SharedLayer, TableDrivenTextsFollowSyncAndKinds) {
+    EXPECT_EQ(shown(*effect, Layout::kTime), " 250");
+    EXPECT_EQ(shown(*effect, Layout::kTime, true), "ms");
+    EXPECT_EQ(shown(*effect, kPresetParam), "untouched");
+    EXPECT_EQ(shown(*effect, Layout::kLoadSpeed), "off");
+    effect->setSyncNote(Layout::kTime, 14);
+    effect->setSyncOn(Layout::kTime, true);
+    EXPECT_EQ(shown(*effect, Layout::kTime), "1/16");
+    EXPECT_EQ(shown(*effect, Layout::kTime, true), "");
+    EXPECT_EQ(shown(*effect, 99), "untouched");
+    EXPECT_EQ(effect->getParameterDefault(Layout::kTime), 0.25f);
+    EXPECT_EQ(effect->getParameterDefault(kSliderParam), 0.0f);
+    EXPECT_EQ(effect->textToValue(Layout::kLevel, "75"), 0.75f);
+    char text[16] = "0.50";
+    effect->stepText(Layout::kTone, text, sizeof text, -1, true);
+    EXPECT_STREQ(text, "0.40");
+}
+
+}  // namespace
+}  // namespace ort::test

@@ -12,6 +12,24 @@
 
 namespace ort::test {
 
+namespace bank_kinds {
+inline float milliseconds(float v, const KindContext&) { return 1000.0f * v; }
+inline float fromMilliseconds(float ms, const KindContext&) { return ms / 1000.0f; }
+inline float seconds(float v, const KindContext&) { return 30.0f * v; }
+inline float fromSeconds(float s, const KindContext&) { return s / 30.0f; }
+inline float second(const KindContext&) { return 1000.0f; }
+inline const ParameterKind kSlider{"%6.4f", "%", identity, identity, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
+inline const ParameterKind kSpeed{"%3.1f", "s", seconds, fromSeconds, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
+inline const ParameterKind kLevel{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
+inline const ParameterKind kTime{"%4.0f", "ms", milliseconds, fromMilliseconds, 10.0f, 100.0f, 0.0f, second, "%f"};
+inline const ParameterKind kTone{"%4.2f", "", identity, identity, 0.01f, 0.1f, 0.0f, unlimited, "%4.2f"};
+inline const ParameterSpec kTable[7] = {
+    {"preset", nullptr, nullptr},     {"intslide", &kSlider, nullptr}, {"speedint", &kSpeed, nullptr},
+    {"level", &kLevel, "50"},         {"time", &kTime, "250"},         {"tone", &kTone, "0.5"},
+    {"load speed", &kOnOffKind, nullptr},
+};
+}  // namespace bank_kinds
+
 template <int Channels>
 struct BankTestLayout {
     struct Preset {
@@ -49,6 +67,7 @@ struct BankTestLayout {
     static constexpr std::array<int, 2> kSyncable = {kSpeedParam, kTime};
     static constexpr std::array<int, 1> kSliderSyncParams = {kTime};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
+    static constexpr const ParameterSpec* kParameters = bank_kinds::kTable;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 't', 'B', '1') : vstFourCC('O', 't', 'B', '2');
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 't', 'B', '1');
     // The older layout: the head up to the chain, then presets without
@@ -108,49 +127,6 @@ public:
         if (index == Layout::kTime) return time;
         if (index == Layout::kTone) return tone;
         return 0.0f;
-    }
-
-    void getParameterName(VstInt32 index, char* text) override {
-        static const char* const names[] = {"preset", "intslide", "speedint", "level", "time", "tone", "load speed"};
-        vstStringCopy(text, names[index], kOrtMaxParamTextLen);
-    }
-
-    void getParameterDisplay(VstInt32 index, char* text) override {
-        char buffer[32] = "";
-        switch (index) {
-            case kSliderParam:
-                std::snprintf(buffer, sizeof buffer, "%6.4f", static_cast<double>(this->liveSlider));
-                break;
-            case kSpeedParam:
-                if (this->isSyncOn(kSpeedParam)) this->getSyncDisplay(kSpeedParam, buffer);
-                else std::snprintf(buffer, sizeof buffer, "%3.1f", 30.0 * static_cast<double>(this->liveSpeed));
-                break;
-            case Layout::kLevel:
-                std::snprintf(buffer, sizeof buffer, "%3.0f", 100.0 * static_cast<double>(level));
-                break;
-            case Layout::kTime:
-                if (this->isSyncOn(Layout::kTime)) this->getSyncDisplay(Layout::kTime, buffer);
-                else std::snprintf(buffer, sizeof buffer, "%4.0f", 1000.0 * static_cast<double>(time));
-                break;
-            case Layout::kTone:
-                std::snprintf(buffer, sizeof buffer, "%4.2f", static_cast<double>(tone));
-                break;
-            case Layout::kLoadSpeed:
-                std::snprintf(buffer, sizeof buffer, "%s", this->loadSpeed ? "on" : "off");
-                break;
-            default:
-                return;  // "preset" writes nothing
-        }
-        vstStringCopy(text, buffer, kOrtMaxParamTextLen);
-    }
-
-    void getParameterLabel(VstInt32 index, char* text) override {
-        const bool synced = this->isSyncOn(index);
-        const char* label = index == kSliderParam || index == Layout::kLevel ? "%"
-                            : index == kSpeedParam                           ? (synced ? "" : "s")
-                            : index == Layout::kTime                         ? (synced ? "" : "ms")
-                                                                             : "";
-        vstStringCopy(text, label, kOrtMaxParamTextLen);
     }
 
     bool getEffectName(char* text) override {
