@@ -1,0 +1,80 @@
+#include "plugins/echoes/TapSwitcher.h"
+
+#include "plugins/echoes/EchoParameterMappings.h"
+
+namespace ort::echoes {
+
+TapSwitcher::TapSwitcher(Random& random) : random(random) { reset(); }
+
+void TapSwitcher::reset() {
+    target.fill(0);
+    base.fill(0);
+    actual.fill(0);
+    fade.fill(1.0f);
+    fadingOut = false;
+    fadingIn = false;
+    switching = 0;
+    fadeStep = 0.005f;
+}
+
+void TapSwitcher::setTargetTime(int tap, int samples) {
+    if (tap < 0 || tap >= kMaxTaps) return;
+    target[tap] = samples < 0 ? 0 : (samples > kEchoMemoryLength ? kEchoMemoryLength : samples);
+}
+
+void TapSwitcher::setRandomScale(float samplesPerUnit) {
+    if (!(samplesPerUnit > 0.0f)) samplesPerUnit = 0.0f;  // also NaN
+    scale = samplesPerUnit > kMaxRandomScale ? kMaxRandomScale : samplesPerUnit;
+}
+
+void TapSwitcher::setRedrawPeriod(int samples) {
+    period = samples < 0 ? 0 : (samples > kMaxRedrawPeriod ? kMaxRedrawPeriod : samples);
+    countdown = period;
+    fadeStep = 0.005f;
+}
+
+void TapSwitcher::startSwitching(int tap) {
+    switching = tap;
+    fadingOut = true;
+}
+
+int TapSwitcher::deviatedTime(int targetTime) {
+    const int t = static_cast<int>(static_cast<float>(random.next()) * scale + static_cast<float>(targetTime));
+    // Past the whole memory a time would wrap round to a short echo; the
+    // longest tap the memory can hold is its full length.
+    return t > kEchoMemoryLength ? kEchoMemoryLength : t;
+}
+
+void TapSwitcher::advance(int tapCount) {
+    if (fadingIn) {
+        fade[switching] += fadeStep;
+        if (fade[switching] >= 1.0f) {
+            fade[switching] = 1.0f;
+            fadingIn = false;
+        }
+    } else if (fadingOut) {
+        fade[switching] -= fadeStep;
+        if (fade[switching] <= 0.0f) {
+            fade[switching] = 0.0f;
+            const int targetTime = target[switching];
+            actual[switching] = scale != 0.0f ? deviatedTime(targetTime) : targetTime;
+            base[switching] = targetTime;
+            fadingOut = false;
+            fadingIn = true;
+        }
+    } else {
+        int pick = random.next() * tapCount / Random::kMax;
+        if (pick > tapCount - 1) pick = tapCount - 1;
+        if (target[pick] != base[pick]) {
+            startSwitching(pick);
+        } else {
+            const int remaining = countdown--;
+            if (remaining == 0) {
+                countdown = period;
+                if (scale != 0.0f || actual[pick] != target[pick]) startSwitching(pick);
+            }
+        }
+    }
+}
+
+}  // namespace ort::echoes

@@ -1,0 +1,54 @@
+// Moves taps to new times without clicks. A tap never jumps while it sounds:
+// it fades out over about 200 samples, takes its new time (plus a fresh
+// random deviation) while silent, and fades back in. Only one tap is in
+// motion at a time, so a parameter sweep turns into a gentle ripple across
+// the taps rather than a burst of simultaneous jumps. While no tap is
+// stale, a re-draw timer picks taps to re-randomise at the set period.
+#pragma once
+
+#include "core/Random.h"
+#include "plugins/echoes/TapTables.h"
+
+namespace ort::echoes {
+
+class TapSwitcher {
+public:
+    explicit TapSwitcher(Random& random);
+
+    // Every time 0, every fade 1, nothing in motion.
+    void reset();
+
+    // The time the parameters ask for, in samples (0..kEchoMemoryLength);
+    // the tap moves there at its next switch.
+    void setTargetTime(int tap, int samples);
+    // Samples of deviation per unit of the random generator; 0 switches the
+    // deviation off (and with it all re-draws). Limited to 0..kMaxRandomScale.
+    void setRandomScale(float samplesPerUnit);
+    // Samples between re-draws (0..kMaxRedrawPeriod); restarts the count-down.
+    void setRedrawPeriod(int samples);
+
+    // One sample of switching over the first tapCount taps (2..kMaxTaps).
+    void advance(int tapCount);
+
+    const TapTimes& actualTimes() const { return actual; }
+    const TapFloats& fades() const { return fade; }
+
+private:
+    void startSwitching(int tap);
+    int deviatedTime(int targetTime);
+
+    Random& random;
+    TapTimes target{};
+    TapTimes base{};     // the target the tap last switched to
+    TapTimes actual{};   // base plus the deviation drawn at that switch
+    TapFloats fade{};
+    bool fadingOut = false;
+    bool fadingIn = false;
+    int switching = 0;
+    float fadeStep = 0.005f;
+    float scale = 0.0f;
+    int period = 0;
+    int countdown = 0;
+};
+
+}  // namespace ort::echoes
