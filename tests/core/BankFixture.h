@@ -19,10 +19,7 @@ using Layout = BankTestLayout<1>;
 class BankFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.time.tempo = 120.0;
-        host.time.timeSigNumerator = 4;
-        host.time.timeSigDenominator = 4;
-        host.time.flags = kVstTempoValid | kVstTimeSigValid;
+        host.setTempo(120.0, 4, 4);
         MonoBank::library().clock.setManual(1000);
         effect = std::make_unique<MonoBank>(host.callback());
     }

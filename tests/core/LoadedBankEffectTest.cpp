@@ -1,7 +1,6 @@
 // The bank test effect loaded through its entry point only: the shared
 // layer end to end across the VST 2 boundary, the clock driven through the
 // private channel.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,33 +8,19 @@
 
 #include "host/vst2.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/LoadedPlugin.h"
 
 namespace ort::test {
 namespace {
 
-typedef AEffect* (*Entry)(audioMasterCallback);
-
-struct Loaded {
-    explicit Loaded(const char* path, FakeHost& host) : handle(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
-        if (!handle) return;
-        auto entry = reinterpret_cast<Entry>(dlsym(handle, "VSTPluginMain"));
-        effect = entry ? entry(host.callback()) : nullptr;
-    }
-    ~Loaded() {
-        if (effect) call(effClose);
-        if (handle) dlclose(handle);
-    }
-    VstIntPtr call(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0) {
-        return effect->dispatcher(effect, opcode, index, value, ptr, opt);
-    }
+struct Loaded : LoadedPlugin {
+    Loaded(const char* path, FakeHost& host) : LoadedPlugin(path, host.callback()) {}
     void block() {
         float in[16] = {}, outL[16], outR[16];
         float* ins[2] = {in, in};
         float* outs[2] = {outL, outR};
         effect->processReplacing(effect, ins, outs, 16);
     }
-    void* handle;
-    AEffect* effect = nullptr;
 };
 
 TEST(LoadedBankEffect, DescriptorAndSharedAnswers) {

@@ -1,5 +1,4 @@
 // Both Stasis libraries through their entry points only.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,26 +7,14 @@
 
 #include "host/vst2.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/LoadedPlugin.h"
 
 namespace ort::stasis {
 namespace {
 
-typedef AEffect* (*Entry)(audioMasterCallback);
-
-struct Loaded {
-    Loaded(const char* path, test::FakeHost& host) : handle(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
-        auto entry = handle ? reinterpret_cast<Entry>(dlsym(handle, "main")) : nullptr;
-        effect = entry ? entry(host.callback()) : nullptr;
-    }
-    ~Loaded() {
-        if (effect) call(effClose);
-        if (handle) dlclose(handle);
-    }
-    VstIntPtr call(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0) {
-        return effect->dispatcher(effect, opcode, index, value, ptr, opt);
-    }
-    void* handle;
-    AEffect* effect = nullptr;
+// Through `main`, the name older hosts look for.
+struct Loaded : test::LoadedPlugin {
+    Loaded(const char* path, test::FakeHost& host) : LoadedPlugin(path, host.callback(), "main") {}
 };
 
 TEST(LoadedStasis, DescriptorsOfBothBuilds) {

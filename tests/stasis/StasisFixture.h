@@ -15,10 +15,7 @@ template <class Effect>
 class StasisFixtureOf : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.time.tempo = 120.0;
-        host.time.timeSigNumerator = 4;
-        host.time.timeSigDenominator = 4;
-        host.time.flags = kVstTempoValid | kVstTimeSigValid;
+        host.setTempo(120.0, 4, 4);
         Effect::library().clock.setManual(1000);
         Effect::library().displaySampleRate = 44100.0f;
         effect = std::make_unique<Effect>(host.callback());

@@ -28,6 +28,14 @@ public:
     VstTimeInfo time{};
     std::vector<HostCall> calls;
 
+    // Time information with a tempo and a metre, as a playing sequencer gives.
+    void setTempo(double bpm, VstInt32 numerator, VstInt32 denominator) {
+        time.tempo = bpm;
+        time.timeSigNumerator = numerator;
+        time.timeSigDenominator = denominator;
+        time.flags = kVstTempoValid | kVstTimeSigValid;
+    }
+
     int count(VstInt32 opcode) const {
         int n = 0;
         for (const HostCall& call : calls) n += call.opcode == opcode;
