@@ -44,6 +44,8 @@ VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr 
             // The morph position in millionths, for the project's host.
             return static_cast<VstIntPtr>(morphPosition * 1e6);
         default:
+            if (editor)
+                if (const VstIntPtr answer = editor->privateOpcode(opcode, index, value, ptr, opt)) return answer;
             return AudioEffectX::privateOpcode(opcode, index, value, ptr, opt);
     }
 }

@@ -29,6 +29,10 @@ public:
 
     bool isOpen() const { return systemWindow != nullptr; }
 
+    // The project's private channel reaches the editor through the effect;
+    // an editor without such opcodes answers 0.
+    virtual VstIntPtr privateOpcode(VstInt32, VstInt32, VstIntPtr, void*, float) { return 0; }
+
 protected:
     AudioEffect* effect;
     void* systemWindow = nullptr;

@@ -207,6 +207,11 @@ enum OrtPrivateOpcodes : VstInt32 {
     ortOpClockSystem,               // the library's clock follows the system clock again
     ortOpRandomReset,               // value = state (0 means the unseeded state 1)
     ortOpMorphPosition,             // answers the morph position in millionths
+    // The editor's opcodes; their records are in platform/EditorChannel.h.
+    ortOpEditorHeadless = 0x2857E20,  // value 1: editors open headless; 0: native. Refused while one is open
+    ortOpEditorEvent,                 // ptr: an OrtEditorEvent queued for the next effEditIdle
+    ortOpEditorPixels,                // ptr: an OrtEditorPixels filled with the headless window's pixels
+    ortOpEditorFileAnswer,            // ptr: the path (null: cancel) the next file dialog answers
     ortOpLastPrivate = 0x2857E3F,   // the block is 48 opcodes wide
 };
 constexpr VstIntPtr ortIdentifyAnswer = 0x2857EE9;

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libbenchmark-dev libsndfile1-dev libpng-dev
+  libgtest-dev libbenchmark-dev libsndfile1-dev libpng-dev libx11-dev xvfb
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine64
 )

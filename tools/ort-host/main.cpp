@@ -1,9 +1,11 @@
 // ort-host: an offline command-line VST 2 host.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "commands.h"
+#include "editor_command.h"
 #include "options.h"
 #include "tool_error.h"
 #include "usage.h"
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     try {
+        // The editor command reads its own arguments.
+        if (std::strcmp(argv[1], "editor") == 0) return runEditor(argc, argv);
         return run(parseOptions(argc, argv));
     } catch (const ToolError& error) {
         std::fprintf(stderr, "ort-host: %s\n", oneLine(error.what()).c_str());

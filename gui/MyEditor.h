@@ -1,0 +1,154 @@
+// The editor base every plug-in editor derives from: the child window in
+// the host's window (through the platform backend), the window's pixels and
+// the background they are restored from, the modal press-and-poll tracking
+// all controls use, the modifier code, the file buttons and the about box.
+// Virtual operations are declared in their slot order after AEffEditor's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/myEffectVST.h"
+#include "gfx/Rect.h"
+#include "gfx/Surface.h"
+#include "gui/EditorLibrary.h"
+#include "host/AEffEditor.h"
+#include "platform/Window.h"
+
+namespace ort::gui {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+class MyEditor : public AEffEditor {
+public:
+    static constexpr int kClassNameSize = 20;
+
+    // `background` is the plug-in's editor background (its bitmap 115); a
+    // null or empty one leaves the editor without a background, and the
+    // plug-in editor then creates no controls.
+    MyEditor(myEffectVST* effect, EditorLibrary& library, const gfx::Bitmap* background);
+    ~MyEditor() override;
+    MyEditor(const MyEditor&) = delete;
+    MyEditor& operator=(const MyEditor&) = delete;
+
+    VstIntPtr getRect(ERect** rect) override;
+    VstIntPtr open(void* parentWindow) override;
+    void close() override;
+    // Handles the window's waiting events (a press runs its whole drag
+    // here), then the update the effect asked for, then shows what changed.
+    void idle() override;
+
+    virtual void onSaveClick();
+    virtual void onLoadClick();
+    virtual void onAboutClick();
+    virtual void setSaveRect(const gfx::Rect& rect) { saveRect = rect; }
+    virtual void setLoadRect(const gfx::Rect& rect) { loadRect = rect; }
+    virtual void setAboutRect(const gfx::Rect& rect) { aboutRect = rect; }
+    virtual void setSpareRect(const gfx::Rect& rect) { spareRect = rect; }
+    virtual void drawFileButtons();
+    virtual void redrawParameter(VstInt32 index) = 0;
+    // The parameter's display text, one blank, its label.
+    virtual void parameterText(VstInt32 index, char* text);
+    virtual void storePresetSlot(VstInt32 slot, VstInt32 mode) = 0;
+    virtual void stepUp(VstInt32 index) = 0;
+    virtual void stepDown(VstInt32 index) = 0;
+    virtual void setPresetSlotState(VstInt32 slot, VstInt32 state) = 0;
+    virtual float readVu() = 0;
+    virtual VstInt32 chainStepValue(VstInt32 step) = 0;
+    virtual void setChainStepValue(VstInt32 step, VstInt32 value) = 0;
+    virtual void redrawPresetGrid() = 0;
+    virtual void markReload() { reloadFlag = 1; }
+    virtual VstInt32 spareQuery(VstInt32, VstInt32, VstInt32) { return 0; }
+    virtual void spareNotify() {}
+    virtual VstInt32 setControlState(VstInt32 index, VstInt32 on, VstInt32 colour);
+    virtual VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour);
+    virtual VstInt32 mouseDown(int x, int y) = 0;
+    // The drag poll: true while the button is held. Shows what the drag
+    // drew, then takes the next mouse message, if any, as the position.
+    virtual bool stillDown();
+    virtual void getMouse(Point* point);
+    virtual bool isOptionDown();     // Ctrl held at the press
+    virtual bool isShiftCodeDown();  // Ctrl and Shift
+    virtual bool isCommandDown();    // Shift
+    virtual void drawAll() = 0;
+    virtual void drawSaveButton(bool pressed);
+    virtual void drawLoadButton(bool pressed);
+
+    // --- what controls and plug-in editors use ------------------------------
+
+    // The window's pixels, which every control draws into. Whatever is
+    // drawn is shown at the next poll or idle.
+    gfx::Surface& target() {
+        presentPending = true;
+        return windowPixels;
+    }
+    const gfx::Surface& background() const { return backgroundPixels; }
+    bool hasBackground() const { return backgroundPixels.width() > 0; }
+    int width() const { return backgroundWidth; }
+    int height() const { return backgroundHeight; }
+    myEffectVST* effectObject() const { return fx; }
+    EditorLibrary& library() const { return lib; }
+    // The tracking loops' idle poll: the host keeps its own display alive.
+    void idlePoll() { fx->masterIdle(); }
+    // The library's millisecond clock.
+    std::uint32_t now() const;
+    // The mouse-down flag: set at a press, cleared by a release that reaches
+    // the window (one consumed by a drag does not).
+    bool mouseIsDown() const { return mouseDownFlag != 0; }
+    std::uint8_t modifierCode() const { return modifier; }
+    // The open window, for the private channel and tests; null while closed.
+    platform::Window* window() const { return windowHandle.get(); }
+
+    // The editor's opcodes of the private channel (platform/EditorChannel.h).
+    VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) override;
+
+protected:
+    // Copies the whole background into the window's pixels.
+    void drawBackground();
+    // Shows the window's pixels if anything was drawn since they were last
+    // shown.
+    void presentIfNeeded();
+    // Asks for a preset file's path; the path is empty when cancelled.
+    bool fileDialog(bool save, char* path, int size);
+    void copyWindowClassName(const char* name);
+
+    ERect editorRect{};  // where the editor was first placed; not reported
+    gfx::Rect bounds;
+    int backgroundWidth = 0;
+    int backgroundHeight = 0;
+    std::int16_t reloadFlag = 0;
+    const gfx::Bitmap* buttonReleased;
+    const gfx::Bitmap* buttonPressed;
+    gfx::Rect saveRect;
+    gfx::Rect loadRect;
+    gfx::Rect aboutRect;
+    gfx::Rect spareRect;
+    char windowClassName[kClassNameSize] = {};
+    std::uint8_t mouseDownFlag = 0;
+    std::uint8_t modifier = 0;
+    int mouseX = 0;
+    int mouseY = 0;
+
+private:
+    class Events;
+    friend class Events;
+
+    // The press handler: the modifier code (also into the library), the
+    // mouse-down flag, the position, then mouseDown with its whole drag.
+    void press(int x, int y, platform::Modifiers keys);
+    void paint();
+    void runFileButton(bool save);
+
+    myEffectVST* fx;
+    EditorLibrary& lib;
+    gfx::Surface backgroundPixels;
+    gfx::Surface windowPixels;
+    std::unique_ptr<Events> events;
+    std::unique_ptr<platform::Window> windowHandle;
+    bool presentPending = false;
+};
+
+}  // namespace ort::gui

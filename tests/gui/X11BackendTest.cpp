@@ -1,0 +1,165 @@
+// The X11 backend inside a window of a real X server (Xvfb under CTest, see
+// run_under_xvfb.sh): the editor's child window, what it shows, clicks sent
+// to it, and a host's bogus window id. Skipped without a display.
+// GoogleTest before Xlib, whose macros (None, Bool) would clash with it.
+#include <gtest/gtest.h>
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+// clang-format on
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tests/effect/editor/EditorTestEffect.h"
+#include "tests/effect/editor/TestEditor.h"
+#include "tests/support/FakeHost.h"
+
+using Param = ort::test::EditorTestEffect::Param;
+
+namespace ort::test {
+namespace {
+
+class X11Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (CTest runs these under Xvfb)";
+        display = XOpenDisplay(nullptr);
+        if (!display) GTEST_SKIP() << "cannot open the X display";
+        host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 200, 0, 0, 0);
+        XMapWindow(display, host);
+        XSync(display, False);
+        TestEditor::library().backend = platform::BackendKind::native;
+        effect = std::make_unique<EditorTestEffect>(FakeHost::callback());
+    }
+    void TearDown() override {
+        effect.reset();
+        if (!display) return;
+        XDestroyWindow(display, host);
+        XCloseDisplay(display);
+    }
+
+    VstIntPtr dispatch(VstInt32 opcode, void* ptr = nullptr) { return effect->dispatcher(opcode, 0, 0, ptr, 0.0f); }
+    void* hostHandle() const { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(host)); }
+
+    // The host window's children, as the server sees them.
+    std::vector<Window> children() {
+        XSync(display, False);
+        Window root = 0;
+        Window parent = 0;
+        Window* list = nullptr;
+        unsigned count = 0;
+        std::vector<Window> result;
+        if (XQueryTree(display, host, &root, &parent, &list, &count)) {
+            result.assign(list, list + count);
+            if (list) XFree(list);
+        }
+        return result;
+    }
+
+    void sendButton(Window window, int type, int x, int y, unsigned state) {
+        XEvent event{};
+        event.xbutton.type = type;
+        event.xbutton.display = display;
+        event.xbutton.window = window;
+        event.xbutton.root = DefaultRootWindow(display);
+        event.xbutton.x = x;
+        event.xbutton.y = y;
+        event.xbutton.state = state;
+        event.xbutton.button = Button1;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    }
+
+    void sendMotion(Window window, int x, int y) {
+        XEvent event{};
+        event.xmotion.type = MotionNotify;
+        event.xmotion.display = display;
+        event.xmotion.window = window;
+        event.xmotion.root = DefaultRootWindow(display);
+        event.xmotion.x = x;
+        event.xmotion.y = y;
+        event.xmotion.state = Button1Mask;
+        event.xmotion.same_screen = True;
+        XSendEvent(display, window, False, PointerMotionMask, &event);
+    }
+
+    FakeHost fakeHost;
+    Display* display = nullptr;
+    Window host = 0;
+    std::unique_ptr<EditorTestEffect> effect;
+};
+
+TEST_F(X11Editor, OpensAChildOfTheHostWindowShowsTheEditorAndCloses) {
+    ASSERT_EQ(dispatch(effEditOpen, hostHandle()), 1);
+    const std::vector<Window> opened = children();
+    ASSERT_EQ(opened.size(), 1u);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, opened[0], &attributes));
+    EXPECT_EQ(attributes.x, 0);
+    EXPECT_EQ(attributes.y, 0);
+    EXPECT_EQ(attributes.width, 240);
+    EXPECT_EQ(attributes.height, 150);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    XClassHint hint;
+    ASSERT_TRUE(XGetClassHint(display, opened[0], &hint));
+    EXPECT_EQ(std::string(hint.res_class), "OrtEditorTest");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+
+    // The first idle paints what the window's exposure asks for.
+    dispatch(effEditIdle);
+    XSync(display, False);
+    auto* editor = static_cast<TestEditor*>(effect->getEditor());
+    XImage* image = XGetImage(display, opened[0], 0, 0, 240, 150, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 240; ++x)
+            wrong += (XGetPixel(image, x, y) & 0xFFFFFFu) != editor->target().pixel(x, y).rgb();
+    XDestroyImage(image);
+    EXPECT_EQ(wrong, 0);
+
+    dispatch(effEditClose);
+    EXPECT_TRUE(children().empty());
+    EXPECT_EQ(TestEditor::library().openEditors, 0);
+    EXPECT_EQ(TestEditor::library().windowSystem, nullptr);
+    dispatch(effEditClose);
+    EXPECT_EQ(TestEditor::library().openEditors, 0);
+}
+
+TEST_F(X11Editor, ClicksOnTheWindowDragAFader) {
+    ASSERT_EQ(dispatch(effEditOpen, hostHandle()), 1);
+    const std::vector<Window> opened = children();
+    ASSERT_EQ(opened.size(), 1u);
+    sendButton(opened[0], ButtonPress, 110, 17, 0);
+    sendMotion(opened[0], 140, 17);
+    sendButton(opened[0], ButtonRelease, 140, 17, Button1Mask);
+    XSync(display, False);
+    dispatch(effEditIdle);
+    EXPECT_EQ(effect->getParameter(Param::kLevel), 84.0f * (1.0f / 107.0f));
+
+    // Ctrl at the press: the level goes back to its default without a drag.
+    sendButton(opened[0], ButtonPress, 110, 17, ControlMask);
+    sendButton(opened[0], ButtonRelease, 110, 17, ControlMask | Button1Mask);
+    XSync(display, False);
+    dispatch(effEditIdle);
+    EXPECT_EQ(effect->getParameter(Param::kLevel), 0.5f);
+    EXPECT_EQ(TestEditor::library().modifierCode, 0x3A);
+    dispatch(effEditClose);
+}
+
+TEST_F(X11Editor, AWindowIdThatIsNoWindowIsRefused) {
+    void* bogus = reinterpret_cast<void*>(static_cast<std::uintptr_t>(host + 0x1000));
+    EXPECT_EQ(dispatch(effEditOpen, bogus), 0);
+    EXPECT_EQ(TestEditor::library().openEditors, 0);
+    EXPECT_EQ(TestEditor::library().windowSystem, nullptr);
+    // The connection is still usable: a real parent opens.
+    EXPECT_EQ(dispatch(effEditOpen, hostHandle()), 1);
+    dispatch(effEditClose);
+}
+
+}  // namespace
+}  // namespace ort::test

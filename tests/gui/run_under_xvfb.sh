@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs a command with DISPLAY on a private Xvfb server that lives as long as
+# the command. Without Xvfb the command runs without a display, and tests
+# that need one skip.
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "run_under_xvfb: Xvfb is not installed; running without a display" >&2
+    unset DISPLAY
+    exec "$@"
+fi
+dir=$(mktemp -d) || exit 1
+# Xvfb picks a free display number and writes it to the descriptor.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+server=$!
+tries=0
+while [ ! -s "$dir/display" ] && [ $tries -lt 100 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+done
+if [ ! -s "$dir/display" ]; then
+    echo "run_under_xvfb: Xvfb did not start:" >&2
+    cat "$dir/log" >&2
+    kill "$server" 2>/dev/null
+    rm -rf "$dir"
+    exit 1
+fi
+DISPLAY=":$(cat "$dir/display")"
+export DISPLAY
+"$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+rm -rf "$dir"
+exit $status

@@ -1,0 +1,109 @@
+#include "editor_mouse_script.h"
+
+#include <sstream>
+
+#include "read_file.h"
+#include "tool_error.h"
+
+namespace {
+
+constexpr long kLowestCoordinate = -32768;
+constexpr long kHighestCoordinate = 65535;
+constexpr long kLongestWaitMs = 3600000;
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+class LineReader {
+public:
+    LineReader(const std::string& name, int number) : where_(name + " line " + std::to_string(number) + ": ") {}
+
+    [[noreturn]] void fail(const std::string& what) const { throw ToolError(where_ + what); }
+
+    long whole(const std::string& word, long low, long high, const char* what) const {
+        std::size_t used = 0;
+        long value = 0;
+        bool ok = !word.empty() && (word[0] == '-' || (word[0] >= '0' && word[0] <= '9'));
+        if (ok) {
+            try {
+                value = std::stol(word, &used);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (!ok || used != word.size() || value < low || value > high)
+            fail("bad " + std::string(what) + " \"" + word + "\": give a whole number from " + std::to_string(low) +
+                 " to " + std::to_string(high));
+        return value;
+    }
+
+    OrtEditorEvent point(VstInt32 kind, const std::vector<std::string>& words, std::size_t count) const {
+        if (words.size() < 3) fail("\"" + words[0] + "\" needs X and Y");
+        if (words.size() > count) fail("unexpected \"" + words[count] + "\"");
+        OrtEditorEvent event{kind, 0, 0, 0};
+        event.x = static_cast<VstInt32>(whole(words[1], kLowestCoordinate, kHighestCoordinate, "X"));
+        event.y = static_cast<VstInt32>(whole(words[2], kLowestCoordinate, kHighestCoordinate, "Y"));
+        return event;
+    }
+
+private:
+    std::string where_;
+};
+
+OrtEditorEvent parseLine(const std::vector<std::string>& words, const LineReader& reader) {
+    const std::string& verb = words[0];
+    if (verb == "down") {
+        OrtEditorEvent event = reader.point(ortEditorPress, words, 5);
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            const VstInt32 key = words[i] == "shift" ? ortEditorShift : words[i] == "ctrl" ? ortEditorControl : 0;
+            if (key == 0) reader.fail("unknown key \"" + words[i] + "\": give shift or ctrl");
+            if (event.modifiers & key) reader.fail("\"" + words[i] + "\" given twice");
+            event.modifiers |= key;
+        }
+        return event;
+    }
+    if (verb == "move") return reader.point(ortEditorMove, words, 3);
+    if (verb == "up") return reader.point(ortEditorRelease, words, 3);
+    if (verb == "wait") {
+        if (words.size() != 2) reader.fail("give wait MS");
+        return {ortEditorWait, static_cast<VstInt32>(reader.whole(words[1], 0, kLongestWaitMs, "MS")), 0, 0};
+    }
+    if (verb == "paint") {
+        if (words.size() != 1) reader.fail("unexpected \"" + words[1] + "\"");
+        return {ortEditorPaint, 0, 0, 0};
+    }
+    reader.fail("unknown event \"" + verb + "\": give down, move, up, wait or paint");
+}
+
+}  // namespace
+
+std::vector<OrtEditorEvent> parseMouseScript(const std::string& text, const std::string& name) {
+    std::vector<OrtEditorEvent> events;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        events.push_back(parseLine(words, LineReader(name, number)));
+    }
+    return events;
+}
+
+std::vector<OrtEditorEvent> readMouseScript(const std::string& path) {
+    const std::vector<char> bytes = readWholeFile(path);
+    return parseMouseScript(std::string(bytes.begin(), bytes.end()), path);
+}
