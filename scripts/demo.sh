@@ -24,5 +24,16 @@ render "$plugins/stasis/Stasis.so" demo "$out/stasis-mono.wav" \
   --set left=0.3 --set right=0.9 --set loop=0.2 --set pitch=0.75 --set offset=0.5 --set randur=0.4 \
   --set-at 7.0 15=1 --set-at 11 15=0 --tail 5
 
+# Echoes: eight taps from 250 ms to 1.4 s, each quieter than the last, gaps
+# widening, 40 % feedback; when the bells start the whole pattern moves later.
+render "$plugins/echoes/EchoesStereo.so" demo "$out/echoes-stereo.wav" \
+  --set first=0.042 --set last=0.2 --set "nr of del=0.048" --set "amp dis=0.14" --set "del dis=0.8" \
+  --set feedback=0.4 --set wet/dry=0.5 --set stereo=0.7 --set-at 5.0 center=0.2 --tail 4
+# The mono build: twelve taps bouncing left and right, with up to 14 ms of
+# random deviation re-drawn every 187 ms.
+render "$plugins/echoes/Echoes.so" demo "$out/echoes-mono.wav" \
+  --set first=0.05 --set last=0.25 --set "nr of del=0.08" --set "amp dis=0.25" --set "del dis=0.7" \
+  --set "ran del=0.4" --set "var rate=0.6" --set feedback=0.35 --set wet/dry=0.55 --tail 4
+
 echo "demo written to $out:"
 ls -l "$out"

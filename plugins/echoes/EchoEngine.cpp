@@ -61,9 +61,10 @@ void EchoEngine<Channels>::setTapPairs(int pairs) {
     const int count = 2 * (pairs < 1 ? 1 : (pairs > kMaxTapPairs ? kMaxTapPairs : pairs));
     buildAmplitudes(amplitudeRatio, count, amplitudes);
     buildPositions(positionRatio, count, positions);
+    rebuildTargetTimes(count);
+    for (int tap = taps; tap < count; ++tap) switcher.join(tap);
     // The count goes live only once its tables are whole.
     taps = count;
-    rebuildTargetTimes();
 }
 
 template <int Channels>
@@ -76,14 +77,14 @@ template <int Channels>
 void EchoEngine<Channels>::setPositionRatio(float ratio) {
     positionRatio = limitedRatio(ratio);
     buildPositions(positionRatio, taps, positions);
-    rebuildTargetTimes();
+    rebuildTargetTimes(taps);
 }
 
 template <int Channels>
 void EchoEngine<Channels>::setTapSpan(float newFirst, float newLast) {
     first = clampNormalised(newFirst);
     last = clampNormalised(newLast);
-    rebuildTargetTimes();
+    rebuildTargetTimes(taps);
 }
 
 template <int Channels>
@@ -117,8 +118,7 @@ void EchoEngine<Channels>::setWetDry(float wetShare) {
 }
 
 template <int Channels>
-void EchoEngine<Channels>::rebuildTargetTimes() {
-    const int count = taps;
+void EchoEngine<Channels>::rebuildTargetTimes(int count) {
     TapTimes times{};
     computeTargetTimes(first, last, positions, count, times);
     for (int i = 0; i < count; ++i) switcher.setTargetTime(i, times[i]);

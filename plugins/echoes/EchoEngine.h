@@ -32,7 +32,8 @@ public:
     bool ok() const;
 
     // Tap pairs, 1..64 (two taps per pair). Rebuilds the amplitude and
-    // position tables for the new count and recomputes the tap times.
+    // position tables for the new count and recomputes the tap times; taps
+    // the count takes in fade in at their times (TapSwitcher::join).
     void setTapPairs(int pairs);
     // Derived ratio between neighbouring taps' amplitudes, 0.5..2 (from
     // distributionRatio). Rebuilds the amplitude table.
@@ -82,13 +83,16 @@ public:
 
     // Clears the memories and nothing else.
     void suspend();
+    // Every tap at its target time at once, without the fade switch. Only
+    // while the memories are silent (a fresh effect), where no jump can click.
+    void settleTaps() { switcher.settle(); }
     // Back to the state after construction: silent memories, the gain and
     // wet glides and the gain target at 0, every tap at time 0 with
     // amplitude 1, the feedback governor at rest.
     void reset();
 
 private:
-    void rebuildTargetTimes();
+    void rebuildTargetTimes(int count);
     void clearMemories();
     void recoverFromNonFinite();
 

@@ -33,6 +33,24 @@ void TapSwitcher::setRedrawPeriod(int samples) {
     fadeStep = 0.005f;
 }
 
+void TapSwitcher::join(int tap) {
+    if (tap < 0 || tap >= kMaxTaps || actual[tap] == target[tap]) return;
+    // A tap already in motion reaches its target through its own fade.
+    if ((fadingOut || fadingIn) && switching == tap) return;
+    fade[tap] = 0.0f;
+    base[tap] = -1;  // no target is negative: the tap is stale whatever its target
+}
+
+void TapSwitcher::settle() {
+    for (int tap = 0; tap < kMaxTaps; ++tap) {
+        base[tap] = target[tap];
+        actual[tap] = scale != 0.0f ? deviatedTime(target[tap]) : target[tap];
+        fade[tap] = 1.0f;
+    }
+    fadingOut = false;
+    fadingIn = false;
+}
+
 void TapSwitcher::startSwitching(int tap) {
     switching = tap;
     fadingOut = true;

@@ -27,6 +27,17 @@ public:
     // Samples between re-draws (0..kMaxRedrawPeriod); restarts the count-down.
     void setRedrawPeriod(int samples);
 
+    // A tap the count takes in again. Left alone it would sound at once at
+    // whatever time it last had (0 after a reset), and a crowd of taps on
+    // the sample just written turns any feedback into a runaway loop; so
+    // unless it already sits on its target it starts silent and the
+    // switcher fades it in there.
+    void join(int tap);
+    // Every tap at its target time (plus a fresh deviation) at once,
+    // audible, nothing in motion. Only for a silent memory, where a jump
+    // cannot click.
+    void settle();
+
     // One sample of switching over the first tapCount taps (2..kMaxTaps).
     void advance(int tapCount);
 

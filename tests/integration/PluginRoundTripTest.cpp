@@ -24,6 +24,10 @@ const std::vector<Plugin>& plugins() {
          {"--set", "loop=0.5", "--set", "pitch=0.6", "--set", "gain=0.9", "--set", "wet/dry=0.7"}},
         {ORT_PLUGIN_DIR "/stasis/StasisStereo.so", "ORT Stasis Stereo",
          {"--set", "stereo=0.2", "--set", "gain=0.8", "--set", "right=0.5"}},
+        {ORT_PLUGIN_DIR "/echoes/Echoes.so", "ORT Echoes",
+         {"--set", "nr of del=0.3", "--set", "feedback=0.4", "--set", "first=0.02", "--set", "wet/dry=0.6"}},
+        {ORT_PLUGIN_DIR "/echoes/EchoesStereo.so", "ORT Echoes Stereo",
+         {"--set", "last=0.1", "--set", "amp dis=0.3", "--set", "stereo=0.4"}},
     };
     return list;
 }

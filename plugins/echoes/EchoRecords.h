@@ -1,0 +1,144 @@
+// The records Echoes keeps in its host programs and presets, byte for byte
+// as chunks and preset files carry them, and the layout the shared preset
+// bank works on.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/ParameterKind.h"
+#include "core/PresetBankEffect.h"
+#include "core/TempoSync.h"
+
+namespace ort::echoes {
+
+constexpr int kParameterCount = 17;
+
+enum Param : VstInt32 {
+    kPreset = 0,
+    kIntSlide = 1,
+    kSpeedInt = 2,
+    kWetDry = 3,
+    kGain = 4,
+    kFirst = 5,
+    kLast = 6,  // the host sees the span from first to last
+    kCenter = 7,
+    kWidth = 8,
+    kNrOfDel = 9,
+    kAmpDis = 10,
+    kDelDis = 11,
+    kRanDel = 12,
+    kVarRate = 13,
+    kFeedback = 14,
+    kStereo = 15,
+    kLoadSpeed = 16,
+};
+
+// The eleven values a preset holds, in the order morphs and the chain
+// slider blend them and hand them to the effect.
+enum MorphValue : int {
+    kMorphFirst,
+    kMorphLast,
+    kMorphNrOfDel,
+    kMorphAmpDis,
+    kMorphDelDis,
+    kMorphRanDel,
+    kMorphVarRate,
+    kMorphFeedback,
+    kMorphStereo,
+    kMorphGain,
+    kMorphWetDry,
+    kMorphValueCount,
+};
+
+struct Preset {
+    int32_t origin;
+    float first;
+    float last;  // absolute, not the span
+    float nrOfDel;
+    float ampDis;
+    float delDis;
+    float ranDel;
+    float varRate;
+    float feedback;
+    float stereo;
+    float gain;
+    float wetDry;
+    float speed;
+    SyncRecord sync[kParameterCount];
+    uint8_t unused[84];
+};
+
+struct Program {
+    float center;
+    float width;
+    float first;
+    float last;  // absolute, not the span
+    float nrOfDel;
+    float ampDis;
+    float delDis;
+    float ranDel;
+    float varRate;
+    float feedback;
+    float stereo;
+    float gain;
+    float intslide;
+    float speedint;
+    int16_t loadSpeed;
+    int16_t padding;
+    float wetDry;
+    int32_t chain[8];
+    SyncRecord sync[kParameterCount];
+    uint8_t unused[84];
+    Preset presets[16];
+    char name[24];
+};
+
+static_assert(sizeof(Preset) == 340, "preset record");
+static_assert(offsetof(Preset, first) == 4 && offsetof(Preset, wetDry) == 44, "preset record");
+static_assert(offsetof(Preset, speed) == 48 && offsetof(Preset, sync) == 52, "preset record");
+static_assert(sizeof(Program) == 5848, "host-program record");
+static_assert(offsetof(Program, first) == 8 && offsetof(Program, gain) == 44, "host-program record");
+static_assert(offsetof(Program, intslide) == 48 && offsetof(Program, speedint) == 52, "host-program record");
+static_assert(offsetof(Program, loadSpeed) == 56 && offsetof(Program, wetDry) == 60, "host-program record");
+static_assert(offsetof(Program, chain) == 64 && offsetof(Program, sync) == 96, "host-program record");
+static_assert(offsetof(Program, presets) == 384 && offsetof(Program, name) == 5824, "host-program record");
+
+extern const ParameterSpec kParameters[kParameterCount];
+
+template <int Channels>
+struct EchoLayout {
+    using Program = echoes::Program;
+    using Preset = echoes::Preset;
+    static constexpr VstInt32 kNumParams = kParameterCount;
+    static constexpr int kSyncRoom = kParameterCount;
+    static constexpr int kMorphCount = kMorphValueCount;
+    static constexpr float Program::*kProgramMorph[kMorphCount] = {
+        &Program::first,  &Program::last,    &Program::nrOfDel,  &Program::ampDis,
+        &Program::delDis, &Program::ranDel,  &Program::varRate,  &Program::feedback,
+        &Program::stereo, &Program::gain,    &Program::wetDry};
+    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
+        &Preset::first,  &Preset::last,   &Preset::nrOfDel, &Preset::ampDis,
+        &Preset::delDis, &Preset::ranDel, &Preset::varRate, &Preset::feedback,
+        &Preset::stereo, &Preset::gain,   &Preset::wetDry};
+    static constexpr float Program::*kProgramValues[] = {
+        &Program::center,  &Program::width,    &Program::first,    &Program::last,   &Program::nrOfDel,
+        &Program::ampDis,  &Program::delDis,   &Program::ranDel,   &Program::varRate, &Program::feedback,
+        &Program::stereo,  &Program::gain,     &Program::intslide, &Program::speedint, &Program::wetDry};
+    static constexpr float Preset::*kPresetValues[] = {
+        &Preset::first,    &Preset::last,   &Preset::nrOfDel, &Preset::ampDis, &Preset::delDis, &Preset::ranDel,
+        &Preset::varRate,  &Preset::feedback, &Preset::stereo, &Preset::gain, &Preset::wetDry, &Preset::speed};
+    static constexpr std::array<int, 3> kSyncable = {kSpeedInt, kFirst, kLast};
+    // Both tap times follow the slider with their sync records.
+    static constexpr std::array<int, 2> kSliderSyncParams = {kFirst, kLast};
+    static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
+    static constexpr const ParameterSpec* kParameters = echoes::kParameters;
+    static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'y', '1') : vstFourCC('O', 'k', 'y', '2');
+    // The stereo build also reads programs the mono build wrote.
+    static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'y', '1');
+    // No older program layout exists.
+    static constexpr OlderProgramLayout kOlder = {0, 0, 0};
+};
+
+}  // namespace ort::echoes

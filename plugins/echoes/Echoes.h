@@ -1,0 +1,81 @@
+// The Echoes effect: 17 parameters over the shared preset bank, driving the
+// multi-tap echo engine. One template serves both builds.
+#pragma once
+
+#include "core/PresetBankEffect.h"
+#include "plugins/echoes/EchoEngine.h"
+#include "plugins/echoes/EchoParameters.h"
+#include "plugins/echoes/EchoRecords.h"
+
+namespace ort::echoes {
+
+template <int Channels>
+class Echoes : public PresetBankEffect<EchoLayout<Channels>> {
+    using Base = PresetBankEffect<EchoLayout<Channels>>;
+
+public:
+    explicit Echoes(audioMasterCallback host);
+
+    static EffectLibrary& library() {
+        static EffectLibrary context;
+        return context;
+    }
+
+    void setParameter(VstInt32 index, float value) override;
+    float getParameter(VstInt32 index) override;
+    float getVu() override { return engine.takePeak(); }
+    void suspend() override { engine.suspend(); }
+    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
+    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
+        run(inputs, outputs, frames, false);
+    }
+    bool getEffectName(char* text) override;
+    bool getProductString(char* text) override;
+    bool matchesProgram(const void* values) override;
+    void setSyncOn(VstInt32 index, bool on) override;
+    void syncChanged() override;
+
+    void applyValues(const float* values) override;
+    void initPreset(Preset& record, int preset) override;
+    void initProgramHead(Program& record) override;
+
+    // Snaps a value of "speedint", "first" or "last" (the span) onto the
+    // tempo grid, updating the parameter's sync record; other indices pass.
+    float quantiseSync(VstInt32 index, float value);
+
+    // The editor's tap view: each tap's time in use as a fraction of the
+    // memory and its amplitude scaled by 0.8, for up to `room` taps.
+    // Returns the tap count.
+    int getTapDisplay(float* fractions, float* amplitudes, int room) const;
+
+    const EchoEngine<Channels>& echoEngine() const { return engine; }
+
+protected:
+    float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
+
+private:
+    using Base::current;
+
+    // Stores first and last (kept in order within 0..1) and moves the taps;
+    // center and width follow unless the write came through them.
+    void storeSpan(float first, float last, bool shapeFromTimes);
+    // A write of first, last (the span), center or width, with the tempo
+    // sync of first and last applied.
+    void writeTimes(VstInt32 index, float v);
+    // A synchronised time from its sync record, as its text stores it.
+    float syncedTime(VstInt32 index);
+    void applySyncedTimes();
+    void writeTapPairs(float v);
+    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+
+    EchoEngine<Channels> engine;
+    float live[kParameterCount] = {};  // index kLast holds the absolute last time
+};
+
+using EchoVST = Echoes<1>;
+using EchoStereoVST = Echoes<2>;
+
+extern template class Echoes<1>;
+extern template class Echoes<2>;
+
+}  // namespace ort::echoes
