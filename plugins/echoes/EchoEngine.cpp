@@ -28,6 +28,19 @@ float limited(float value, float highest) {
 // here instead of overflowing to infinity, and the governor brings it down.
 constexpr float kMemoryLimit = 1e6f;
 
+// Gain and feedback at their tops with a tap at time 0 give the loop many
+// times unity gain per sample, far faster than the governor's slow glide can
+// follow: the signal would climb to the memory limit, 120 dB over full
+// scale. The fed-back signal stops at 12 dB over full scale instead; the
+// governor then sees the loop far above its level and pulls it down.
+constexpr float kFeedbackLimit = 4.0f;
+
+inline float limitedFeedback(float value) {
+    if (value > kFeedbackLimit) return kFeedbackLimit;
+    if (value < -kFeedbackLimit) return -kFeedbackLimit;
+    return value;
+}
+
 inline float limitedToMemory(float value) {
     if (value > kMemoryLimit) return kMemoryLimit;
     if (value < -kMemoryLimit) return -kMemoryLimit;
@@ -157,7 +170,7 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
         dsp::glide(wetNow, wetDry, 0.0005f);
         const float g = gainNow * norm;
         switcher.advance(count);
-        const float fb = (a + b) * feedback * governor.gain() * norm;
+        const float fb = limitedFeedback((a + b) * feedback * governor.gain() * norm);
         const float d = governor.step(fb);
         writeIndex = (writeIndex + 1) & kEchoMemoryMask;
         const int w = writeIndex;

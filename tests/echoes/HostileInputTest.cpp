@@ -122,6 +122,13 @@ TYPED_TEST(EchoHostileInput, RunawayLoopStaysFinite) {
     for (int block = 0; block < 100; ++block) {
         rig.run(loudSquare());
         ASSERT_TRUE(allFinite(rig.out[0]) && allFinite(rig.out[1])) << block;
+        // The fed-back signal stops at 4 (8 after the mean is removed): the
+        // taps of a side (64 in mono, all 128 in stereo) at +24 dB, norm
+        // 0.287, reach at most taps x 16 x 0.287 x 9, where the loop alone
+        // would climb to the memory's 1e6.
+        const float taps = C == 1 ? 64.0f : 128.0f;
+        for (int c = 0; c < 2; ++c)
+            for (float x : rig.out[c]) ASSERT_LT(std::fabs(x), taps * 16.0f * 0.2872f * 9.0f + 1.0f) << block;
     }
 }
 
