@@ -10,5 +10,6 @@ while read -r library settings; do
   case "$library" in ''|'#'*) continue ;; esac
   args=()
   for setting in $settings; do args+=(--set "$setting"); done
+  printf "%-22s " "$library"
   "$host" bench "$root/build/plugins/$library.so" --seconds 20 --runs 3 "${args[@]}" | tail -n 1
 done < "$here/plugins.txt"

@@ -23,6 +23,33 @@ float leadingNumber(const char* text) {
     return static_cast<float>(value);
 }
 
+// The names of a choice kind.
+int choiceCount(const ParameterKind& kind) {
+    int count = 0;
+    while (kind.choices[count]) ++count;
+    return count;
+}
+
+// The choice a text starts with, leading blanks aside (a value box adds the
+// label after it); the longest name wins. -1 when it names none.
+int namedChoice(const ParameterKind& kind, const char* text) {
+    while (*text == ' ') ++text;
+    int found = -1;
+    size_t longest = 0;
+    for (int i = 0; kind.choices[i]; ++i) {
+        const size_t length = std::strlen(kind.choices[i]);
+        if (length > longest && std::strncmp(text, kind.choices[i], length) == 0) {
+            found = i;
+            longest = length;
+        }
+    }
+    return found;
+}
+
+float choiceValue(int choice, int count) {
+    return count > 1 ? static_cast<float>(choice) / static_cast<float>(count - 1) : 0.0f;
+}
+
 }  // namespace
 
 float identity(float v, const KindContext&) { return v; }
@@ -32,7 +59,7 @@ float hundred(const KindContext&) { return 100.0f; }
 float unlimited(const KindContext&) { return 1e9f; }
 
 namespace {
-const char* const kOffOn[] = {"off", "on"};
+const char* const kOffOn[] = {"off", "on", nullptr};
 int offOnChoice(float v) { return v >= 0.5f ? 1 : 0; }
 }  // namespace
 
@@ -58,12 +85,26 @@ bool formatParameter(const ParameterKind& kind, float v, const KindContext& cont
 float parseParameter(const ParameterKind& kind, const char* text, const KindContext& context) {
     if (!text) return 0.0f;
     if (startsWith(text, kind.zeroPrefix)) return 0.0f;
+    if (kind.choices) {
+        const int choice = namedChoice(kind, text);
+        if (choice >= 0) return choiceValue(choice, choiceCount(kind));
+    }
     return clampNormalised(kind.fromUnit(leadingNumber(text), context));
 }
 
 void stepParameterText(const ParameterKind& kind, char* text, int maxLength, int direction, bool coarse,
                        const KindContext& context) {
     if (!text) return;
+    if (kind.choices) {
+        const int count = choiceCount(kind);
+        int choice = namedChoice(kind, text);
+        if (choice < 0) choice = kind.choiceOf(parseParameter(kind, text, context));
+        choice += direction > 0 ? 1 : direction < 0 ? -1 : 0;
+        if (choice < 0) choice = 0;
+        if (choice > count - 1) choice = count - 1;
+        vstStringCopy(text, kind.choices[choice], maxLength);
+        return;
+    }
     float unit = startsWith(text, kind.zeroPrefix) ? kind.minUnit : leadingNumber(text);
     unit += static_cast<float>(direction) * (coarse ? kind.coarseStep : kind.fineStep);
     const float maximum = kind.maxUnit(context);

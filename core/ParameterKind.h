@@ -31,7 +31,10 @@ struct ParameterKind {
     const char* zeroPrefix = nullptr;    // a text starting so parses as 0 ("-9")
     const char* floorStepText = nullptr; // written back at the lower limit ("-96 dB")
     bool integerSteps = false;           // the stepped number is a whole count
-    // Switches and modes: the display is one of these names.
+    // Switches and modes: the display is one of these names, listed in
+    // step order and ended by a null entry. A text starting with a name
+    // reads as that name's place spread over 0..1 (first 0, last 1); any
+    // other text goes through fromUnit. A step moves to the next name.
     const char* const* choices = nullptr;
     int (*choiceOf)(float v) = nullptr;
 };

@@ -35,5 +35,31 @@ render "$plugins/echoes/Echoes.so" demo "$out/echoes-mono.wav" \
   --set first=0.05 --set last=0.25 --set "nr of del=0.08" --set "amp dis=0.25" --set "del dis=0.7" \
   --set "ran del=0.4" --set "var rate=0.6" --set feedback=0.35 --set wet/dry=0.55 --tail 4
 
+# Prism: 32 resonant band-pass pairs from 234 Hz to 6.5 kHz, detuned at
+# random; high-pass for the noise burst, then a 3 s slide into the narrow
+# band of the eleventh built-in preset over the bell notes.
+render "$plugins/prism/PrismStereo.so" demo "$out/prism-stereo.wav" \
+  --set resonance=0.9 --set loop=0.5 --set left=0.25 --set right=0.85 --set "ran fr=0.35" --set "ran amp=0.25" \
+  --set stereo=0.6 --set speedint=0.1 --set-at 3.0 mode=1 --set-at 5.0 mode=0.5 --set-at 5.0 preset=0.67 --tail 4
+# The mono build: 64 low-pass lines crowded toward the low end and wobbling at
+# random; band-pass for the noise burst, high-pass and nearly self-ringing over the bells.
+render "$plugins/prism/Prism.so" demo "$out/prism-mono.wav" \
+  --set loop=1 --set resonance=0.8 --set mode=0 --set "fr dis=0.3" --set "ran fr=0.6" --set "ran amp=0.6" \
+  --set-at 3.0 mode=0.5 --set-at 5.0 resonance=0.95 --set-at 5.0 mode=1 --tail 4
+
+# Transit: the phrase circles in front of the listener once a second, its
+# pitch rising as it approaches and falling as it recedes; over the bells
+# the orbit turns the other way at half the speed.
+render "$plugins/transit/Transit.so" demo "$out/transit-mono.wav" \
+  --set "circ amp=0.6" --set "circ fre=0.554" --set "Y pos=0.7" --set "mov var=0.6" --set "time=0.3" \
+  --set-at 5.0 "circ fre=0.47" --tail 1
+# The stereo build: each input's source on the same orbit, half a turn
+# apart around spread centres; at 3 s the centre moves left, at 5 s the
+# orbit reverses.
+render "$plugins/transit/TransitStereo.so" demo "$out/transit-stereo.wav" \
+  --set "circ amp=0.5" --set "circ fre=0.53" --set "Y pos=0.75" --set "mov var=0.6" \
+  --set separation=0.6 --set dephasage=1 --set "amp var=0.4" \
+  --set-at 3.0 "X pos=0.3" --set-at 5.0 "circ fre=0.45" --tail 1
+
 echo "demo written to $out:"
 ls -l "$out"

@@ -28,6 +28,14 @@ const std::vector<Plugin>& plugins() {
          {"--set", "nr of del=0.3", "--set", "feedback=0.4", "--set", "first=0.02", "--set", "wet/dry=0.6"}},
         {ORT_PLUGIN_DIR "/echoes/EchoesStereo.so", "ORT Echoes Stereo",
          {"--set", "last=0.1", "--set", "amp dis=0.3", "--set", "stereo=0.4"}},
+        {ORT_PLUGIN_DIR "/prism/Prism.so", "ORT Prism",
+         {"--set", "resonance=0.7", "--set", "mode=1", "--set", "loop=0.8"}},
+        {ORT_PLUGIN_DIR "/prism/PrismStereo.so", "ORT Prism Stereo",
+         {"--set", "left=0.4", "--set", "ran fr=0.3", "--set", "ran amp=0.5", "--set", "stereo=0.2"}},
+        {ORT_PLUGIN_DIR "/transit/Transit.so", "ORT Transit",
+         {"--set", "circ amp=0.7", "--set", "circ fre=0.6", "--set", "mov var=0.9", "--set", "volume=0.8"}},
+        {ORT_PLUGIN_DIR "/transit/TransitStereo.so", "ORT Transit Stereo",
+         {"--set", "circ amp=0.5", "--set", "dephasage=1", "--set", "separation=0.8"}},
     };
     return list;
 }

@@ -1,0 +1,322 @@
+#include "plugins/transit/Transit.h"
+
+#include <cstdio>
+
+#include "plugins/transit/BuiltInPresets.h"
+#include "plugins/transit/ParameterMapping.h"
+#include "plugins/transit/TempoSyncedValues.h"
+
+namespace ort::transit {
+namespace {
+
+constexpr float kInitialMorphSpeed = 1.0f / 15.0f;  // two seconds
+
+// Every built-in column but the morph time is a morphable value of both builds.
+template <class Layout>
+constexpr bool builtInColumnsFit() {
+    for (VstInt32 index : kBuiltInColumns)
+        if (index != kInterSpd && morphSlotOf<Layout>(index) < 0) return false;
+    return true;
+}
+static_assert(builtInColumnsFit<TransitLayout<1>>() && builtInColumnsFit<TransitLayout<2>>(), "built-in columns");
+
+void initialSync(SyncRecord (&records)[kSyncRoom]) {
+    for (SyncRecord& r : records) r = SyncRecord{0, 0, 1, 4};
+    for (int index : TransitLayoutCommon::kSyncable) records[index].available = 1;
+}
+
+}  // namespace
+
+template <int Channels>
+Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
+    this->programsAreChunks(true);
+    this->setNumInputs(Channels);
+    this->setNumOutputs(2);
+    this->hasVu(true);
+    this->canMono(Channels == 1);
+    this->canProcessReplacing(true);
+    this->setUniqueID(Layout::kUniqueId);
+    this->initialiseBank();
+    engine.reset();
+    // The live morph time starts at two seconds; the program keeps its own.
+    this->setLiveSpeed(kInitialMorphSpeed);
+}
+
+// --- records ------------------------------------------------------------------
+
+template <int Channels>
+void Transit<Channels>::initPreset(Preset& record, int preset) {
+    record.origin = kOriginInitial;
+    for (int k = 0; k < Layout::kMorphCount; ++k)
+        record.*Layout::kPresetMorph[k] = this->getParameterDefault(Layout::kMorphParams[k]);
+    const BuiltInRow& row = kBuiltInRows[preset >= 0 && preset < kBuiltInRowCount ? preset : 0];
+    for (size_t c = 0; c < kBuiltInColumns.size(); ++c) {
+        const VstInt32 index = kBuiltInColumns[c];
+        const float v = this->textToValue(index, row[c]);
+        if (index == kInterSpd) record.speed = v;
+        else record.*Layout::kPresetMorph[morphSlotOf<Layout>(index)] = v;
+    }
+    initialSync(record.sync);
+}
+
+template <int Channels>
+void Transit<Channels>::initProgramHead(Program& record) {
+    for (int k = 0; k < Layout::kMorphCount; ++k)
+        record.*Layout::kProgramMorph[k] = this->getParameterDefault(Layout::kMorphParams[k]);
+    record.intslide = 0.0f;
+    record.speedint = 0.0f;
+    record.loadSpeed = 0;
+    initialSync(record.sync);
+    vstStringCopy(record.name, Layout::kInitialProgramName, kNameLength);
+}
+
+// --- parameters ---------------------------------------------------------------
+
+template <int Channels>
+void Transit<Channels>::setParameter(VstInt32 index, float value) {
+    if (index < 0 || index >= kParameterCount) return;
+    float v = this->beginParameterWrite(index, value);
+    if (!this->setSharedParameter(index, v)) {
+        if (this->isSyncOn(index)) v = snap(index, v);
+        store(index, v);
+        updateEngine(index);
+    }
+    this->editorRedraw();
+}
+
+template <int Channels>
+float Transit<Channels>::getParameter(VstInt32 index) {
+    float value = 0.0f;
+    if (this->getSharedParameter(index, value)) return value;
+    return index >= 0 && index < kParameterCount ? live[index] : 0.0f;
+}
+
+template <int Channels>
+float Transit<Channels>::liveValue(VstInt32 index) const {
+    return index == kInterSpd ? this->liveSpeed : live[index];
+}
+
+template <int Channels>
+void Transit<Channels>::store(VstInt32 index, float v) {
+    if (index == kInterSpd) {
+        this->liveSpeed = v;
+        current().speedint = v;
+        this->setMorphRate(v);
+        return;
+    }
+    const int slot = morphSlotOf<Layout>(index);
+    if (slot < 0) return;
+    live[index] = v;
+    current().*Layout::kProgramMorph[slot] = v;
+}
+
+template <int Channels>
+void Transit<Channels>::updateEngine(VstInt32 index) {
+    const float v = live[index];
+    switch (index) {
+        case kWetDry:
+            engine.setWetShare(v);
+            break;
+        case kVolume:
+            engine.setVolumeGain(volumeGain(v));
+            break;
+        case kAmpVar:
+            engine.setAttenuationDepth(v);
+            break;
+        case kMovVar:
+            engine.setDelayDepth(v);
+            break;
+        case kTime:
+            engine.setCentreGlideCoefficient(centreGlideCoefficient(v, this->sampleRate));
+            break;
+        case kCircAmp:
+            engine.setOrbitRadius(v);
+            break;
+        case kCircFre:
+            engine.setOrbitPhaseIncrement(orbitPhaseIncrement(orbitFrequency(v), this->sampleRate));
+            break;
+        case kXPos:
+            engine.setCentreX(v);
+            break;
+        case kYPos:
+            engine.setCentreY(v);
+            break;
+        case kSeparation:  // in mono, index 12 is "load speed", which never gets here
+            if constexpr (Channels == 2) engine.setSeparation(v);
+            break;
+        case kDephasage:
+            if constexpr (Channels == 2) engine.setPhaseOffset(phaseOffsetSteps(v));
+            break;
+        default:
+            break;
+    }
+}
+
+// The glide and the orbit run per sample: a new rate would otherwise leave
+// them at the old rate's speed (and the orbit's pitch movement with them)
+// until someone moved "time" or "circ fre".
+template <int Channels>
+void Transit<Channels>::setSampleRate(float rate) {
+    Base::setSampleRate(rate);
+    updateEngine(kTime);
+    updateEngine(kCircFre);
+}
+
+template <int Channels>
+void Transit<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
+    const float v = clampNormalised(value);
+    char buffer[64];
+    if (index == kPreset) {
+        std::snprintf(buffer, sizeof buffer, "%2.0f", static_cast<double>(15.0f * v + 1.0f));
+    } else if (index == kSuperS) {
+        std::snprintf(buffer, sizeof buffer, "%6.4f %%", static_cast<double>(v));
+    } else {
+        Base::getDisplayFor(index, v, text);
+        return;
+    }
+    vstStringCopy(text, buffer, kOrtMaxParamTextLen);
+}
+
+template <int Channels>
+bool Transit<Channels>::getEffectName(char* text) {
+    vstStringCopy(text, Layout::kEffectName, kVstMaxEffectNameLen);
+    return true;
+}
+
+template <int Channels>
+bool Transit<Channels>::getProductString(char* text) {
+    vstStringCopy(text, Layout::kProductString, kVstMaxProductStrLen);
+    return true;
+}
+
+// The sound's identity: the mix is not part of it.
+template <int Channels>
+bool Transit<Channels>::matchesProgram(const void* values) {
+    if (!values) return false;
+    const Program& other = *static_cast<const Program*>(values);
+    const Program& p = current();
+    for (auto field : Layout::kProgramMorph)
+        if (field != &Program::wetDry && other.*field != p.*field) return false;
+    return true;
+}
+
+// --- morph and programs -------------------------------------------------------
+
+template <int Channels>
+void Transit<Channels>::applyValues(const float* values) {
+    for (int k = 0; k < Layout::kMorphCount; ++k) {
+        const VstInt32 index = Layout::kMorphParams[k];
+        if (isTempoSyncable(index) && this->isSyncOn(index)) continue;  // follows its sync record instead
+        store(index, clampNormalised(values[k]));
+    }
+    for (VstInt32 index : {kTime, kCircFre})
+        if (this->isSyncOn(index)) applySync(index, "%5.2f");
+    for (VstInt32 index : Layout::kMorphParams) updateEngine(index);
+    this->editorRedraw();
+}
+
+template <int Channels>
+typename Transit<Channels>::SourcePositions Transit<Channels>::sourcePositions() const {
+    SourcePositions positions{};
+    for (int s = 0; s < Channels; ++s) positions.sources[s] = toEditorSquare(engine.sourcePosition(s));
+    positions.delayChange = engine.delayChange();
+    return positions;
+}
+
+// --- tempo synchronisation ----------------------------------------------------
+
+template <int Channels>
+float Transit<Channels>::snap(VstInt32 index, float v) {
+    if (!isTempoSyncable(index)) return v;
+    SyncRecord& record = this->liveSync[index];
+    const float snapped = snapToGrid(index, v, this->tempo, record);
+    current().sync[index] = record;
+    return snapped;
+}
+
+template <int Channels>
+void Transit<Channels>::applySync(VstInt32 index, const char* format) {
+    const SyncRecord& record = this->liveSync[index];
+    current().sync[index] = record;
+    store(index, syncedValue(index, record, this->tempo, runsBackwards(index, liveValue(index)), format));
+}
+
+template <int Channels>
+void Transit<Channels>::announceIfChanged(VstInt32 index, float before) {
+    const float now = liveValue(index);
+    if (now != before) this->callHost(audioMasterAutomate, index, 0, nullptr, now);
+    this->editorRedraw();
+}
+
+template <int Channels>
+void Transit<Channels>::setSyncOn(VstInt32 index, bool on) {
+    if (!isTempoSyncable(index)) {
+        Base::setSyncOn(index, on);
+        return;
+    }
+    const float before = liveValue(index);
+    Base::setSyncOn(index, on);
+    if (this->isSyncOn(index)) {
+        applySync(index, "%f");
+        updateEngine(index);
+    }
+    announceIfChanged(index, before);
+}
+
+// A new tempo or metre, or a sync step. On a tempo change this runs on the
+// audio thread, so it makes no host callback: the host reads the new values
+// when it next asks.
+template <int Channels>
+void Transit<Channels>::syncChanged() {
+    for (VstInt32 index : {kCircFre, kTime, kInterSpd}) {
+        if (!this->isSyncOn(index)) continue;
+        applySync(index, "%5.2f");
+        updateEngine(index);
+    }
+    this->editorRedraw();
+}
+
+template <int Channels>
+void Transit<Channels>::syncLonger(VstInt32 index) {
+    const float before = isTempoSyncable(index) ? liveValue(index) : 0.0f;
+    Base::syncLonger(index);
+    if (isTempoSyncable(index)) announceIfChanged(index, before);
+}
+
+// An orbit cannot stand still on the grid: at the shortest note it stays
+// one orbit per T/64 instead of dropping to a zero count.
+template <int Channels>
+void Transit<Channels>::syncShorter(VstInt32 index) {
+    const float before = isTempoSyncable(index) ? liveValue(index) : 0.0f;
+    SyncRecord* record = this->syncRecord(index);
+    if (index == kCircFre && record && record->note == kShortestNote) {
+        record->count = 1;
+        syncChanged();
+    } else {
+        Base::syncShorter(index);
+    }
+    if (isTempoSyncable(index)) announceIfChanged(index, before);
+}
+
+template <int Channels>
+void Transit<Channels>::getSyncDisplay(VstInt32 index, char* text) {
+    const SyncRecord* record = this->syncRecord(index);
+    if (!record) {
+        text[0] = '\0';
+        return;
+    }
+    formatSyncedValue(*record, runsBackwards(index, liveValue(index)), text, kOrtMaxParamTextLen);
+}
+
+// --- audio --------------------------------------------------------------------
+
+template <int Channels>
+void Transit<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
+    this->beginBlock();
+    engine.process(inputs, outputs, frames, accumulate);
+}
+
+template class Transit<1>;
+template class Transit<2>;
+
+}  // namespace ort::transit

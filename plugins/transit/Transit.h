@@ -1,0 +1,101 @@
+// The Transit effect: 13 (mono) or 15 (stereo) parameters over the shared
+// preset bank, driving the motion engine. One template serves both builds;
+// what differs between them lives in TransitLayout.
+#pragma once
+
+#include <array>
+
+#include "core/PresetBankEffect.h"
+#include "plugins/transit/MotionEngine.h"
+#include "plugins/transit/PlanePoint.h"
+#include "plugins/transit/TransitParameters.h"
+#include "plugins/transit/TransitRecords.h"
+
+namespace ort::transit {
+
+template <int Channels>
+class Transit : public PresetBankEffect<TransitLayout<Channels>> {
+    using Base = PresetBankEffect<TransitLayout<Channels>>;
+    using Layout = TransitLayout<Channels>;
+
+public:
+    using Program = typename Layout::Program;
+    using Preset = typename Layout::Preset;
+    static constexpr VstInt32 kLoadSpeed = Layout::kLoadSpeedParam;
+    static constexpr VstInt32 kParameterCount = Layout::kNumParams;
+
+    explicit Transit(audioMasterCallback host);
+
+    static EffectLibrary& library() {
+        static EffectLibrary context;
+        return context;
+    }
+
+    void setParameter(VstInt32 index, float value) override;
+    float getParameter(VstInt32 index) override;
+    float getVu() override { return engine.takeVuPeak(); }
+    void suspend() override { engine.suspend(); }
+    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
+    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
+        run(inputs, outputs, frames, false);
+    }
+    void setSampleRate(float rate) override;
+    bool getEffectName(char* text) override;
+    bool getProductString(char* text) override;
+    bool matchesProgram(const void* values) override;
+
+    // Tempo synchronisation of InterSpd, time and circ fre.
+    void setSyncOn(VstInt32 index, bool on) override;
+    void syncChanged() override;
+    void syncLonger(VstInt32 index) override;
+    void syncShorter(VstInt32 index) override;
+    void getSyncDisplay(VstInt32 index, char* text) override;
+
+    // The editor's own displays: the preset number and the slider with its unit.
+    void getDisplayFor(VstInt32 index, float value, char* text) override;
+    void applyValues(const float* values) override;
+    void initPreset(Preset& record, int preset) override;
+    void initProgramHead(Program& record) override;
+
+    // Where the trajectory control draws the sources, and how far the delay
+    // moved during the last block (in line lengths).
+    struct SourcePositions {
+        std::array<EditorSquarePoint, Channels> sources;
+        float delayChange;
+    };
+    SourcePositions sourcePositions() const;
+
+    const MotionEngine<Channels>& motionEngine() const { return engine; }
+
+protected:
+    float quantiseSpeed(float v) override { return snap(kInterSpd, v); }
+
+private:
+    using Base::current;
+
+    // The value of a parameter in the live state and the current program.
+    void store(VstInt32 index, float v);
+    // The engine values derived from one parameter.
+    void updateEngine(VstInt32 index);
+    float liveValue(VstInt32 index) const;
+    // Onto the tempo grid, the record copied into the current program.
+    float snap(VstInt32 index, float v);
+    // The synchronised duration becomes the value; `format` writes the
+    // duration on its way through the parameter's text conversion.
+    void applySync(VstInt32 index, const char* format);
+    // Tells the host about a value the effect changed itself (when it did
+    // change), and the editor in any case.
+    void announceIfChanged(VstInt32 index, float before);
+    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+
+    MotionEngine<Channels> engine;
+    float live[kParameterCount] = {};
+};
+
+using TransitVST = Transit<1>;
+using TransitStereoVST = Transit<2>;
+
+extern template class Transit<1>;
+extern template class Transit<2>;
+
+}  // namespace ort::transit

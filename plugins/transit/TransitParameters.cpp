@@ -1,0 +1,69 @@
+#include "plugins/transit/TransitParameters.h"
+
+#include "plugins/transit/ParameterMapping.h"
+
+namespace ort::transit {
+namespace {
+
+float morphSeconds(float v, const KindContext&) { return 30.0f * v; }
+float fromMorphSeconds(float s, const KindContext&) { return s / 30.0f; }
+float decibels(float v, const KindContext&) { return volumeDecibels(v); }
+float fromDecibels(float dB, const KindContext&) { return (dB + 96.0f) / 108.0f; }
+float glideSeconds(float v, const KindContext&) { return 10.0f * v; }
+float fromGlideSeconds(float s, const KindContext&) { return s / 10.0f; }
+float hertz(float v, const KindContext&) { return orbitFrequency(v); }
+float fromHertz(float hz, const KindContext&) { return orbitFrequencyToNormalised(hz); }
+float planeUnits(float v, const KindContext&) { return 2.0f * v - 1.0f; }
+float fromPlaneUnits(float p, const KindContext&) { return (p + 1.0f) / 2.0f; }
+float degrees(float v, const KindContext&) { return 360.0f * v - 180.0f; }
+float fromDegrees(float d, const KindContext&) { return (d + 180.0f) / 360.0f; }
+
+float one(const KindContext&) { return 1.0f; }
+float ten(const KindContext&) { return 10.0f; }
+float twelve(const KindContext&) { return 12.0f; }
+float thirty(const KindContext&) { return 30.0f; }
+float halfTurn(const KindContext&) { return 180.0f; }
+
+const ParameterKind kSliderKind{"%6.4f", "%", identity, identity, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
+const ParameterKind kPercentKind{"%5.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
+const ParameterKind kVolumeKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, twelve, "%f",
+                                "-96", kVolumeFloorPrefix};
+const ParameterKind kPositionKind{"%5.2f", "", planeUnits, fromPlaneUnits, 0.02f, 0.05f, -1.0f, one, "%f"};
+const ParameterKind kSeparationKind{"%5.2f", "", planeUnits, fromPlaneUnits, 0.0f, 0.0f, -1.0f, one, "%f"};
+// The command modifier makes the dephasage steps finer, not coarser.
+const ParameterKind kDephasageKind{"%3.0f", kDegreeSign, degrees, fromDegrees, 10.0f, 1.0f, -180.0f, halfTurn,
+                                   "%f"};
+
+constexpr ParameterSpec kPresetRow{"preset", nullptr, nullptr};
+constexpr ParameterSpec kSuperSRow{" SuperS ", &kSliderKind, nullptr};
+constexpr ParameterSpec kInterSpdRow{"InterSpd", &kMorphTimeKind, nullptr};
+constexpr ParameterSpec kWetDryRow{"wet/dry", &kPercentKind, "100"};
+constexpr ParameterSpec kVolumeRow{" Volume ", &kVolumeKind, "0"};
+constexpr ParameterSpec kAmpVarRow{"amp var ", &kPercentKind, "50"};
+constexpr ParameterSpec kMovVarRow{"mov var ", &kPercentKind, "50"};
+constexpr ParameterSpec kTimeRow{"time    ", &kGlideTimeKind, "1"};
+constexpr ParameterSpec kCircAmpRow{"circ amp", &kPercentKind, "0"};
+constexpr ParameterSpec kCircFreRow{"circ fre", &kOrbitKind, "1"};
+constexpr ParameterSpec kXPosRow{"X pos   ", &kPositionKind, "0"};
+constexpr ParameterSpec kYPosRow{"Y pos   ", &kPositionKind, "0"};
+constexpr ParameterSpec kSeparationRow{"separation", &kSeparationKind, "0"};
+constexpr ParameterSpec kDephasageRow{"dephasage", &kDephasageKind, "0"};
+constexpr ParameterSpec kLoadSpeedRow{"load speed", &kOnOffKind, nullptr};
+
+}  // namespace
+
+const ParameterKind kMorphTimeKind{"%3.1f", "s", morphSeconds, fromMorphSeconds, 0.1f, 1.0f, 0.0f, thirty, "%f"};
+const ParameterKind kGlideTimeKind{"%5.1f", "s", glideSeconds, fromGlideSeconds, 0.1f, 1.0f, 0.0f, ten, "%f"};
+const ParameterKind kOrbitKind{"%5.1f", "Hz", hertz, fromHertz, 0.1f, 1.0f, -100.0f, hundred, "%f"};
+
+const ParameterSpec kMonoParameters[kMonoParameterCount] = {
+    kPresetRow, kSuperSRow, kInterSpdRow, kWetDryRow, kVolumeRow, kAmpVarRow,    kMovVarRow,
+    kTimeRow,   kCircAmpRow, kCircFreRow, kXPosRow,   kYPosRow,   kLoadSpeedRow,
+};
+
+const ParameterSpec kStereoParameters[kStereoParameterCount] = {
+    kPresetRow, kSuperSRow,  kInterSpdRow, kWetDryRow, kVolumeRow,     kAmpVarRow,    kMovVarRow,   kTimeRow,
+    kCircAmpRow, kCircFreRow, kXPosRow,    kYPosRow,   kSeparationRow, kDephasageRow, kLoadSpeedRow,
+};
+
+}  // namespace ort::transit
