@@ -19,6 +19,9 @@
 //   kParameters              the parameter table: names, kinds, defaults
 //   kUniqueId, kAcceptAlsoId the stream IDs read (kAcceptAlsoId 0: none)
 //   kOlder                   an older chunk layout (recordSize 0: none)
+//   kChannels, kCanMono      the build's inputs, and whether it offers mono
+//   kEffectName, kProductString   what the host shows
+//   kComparedValues          the values that tell one program's sound apart
 #pragma once
 
 #include <array>
@@ -94,6 +97,26 @@ public:
     // Fills the head of a fresh program: values, sync records, name. The
     // chain and the presets are filled by the bank.
     virtual void initProgramHead(Program& record) = 0;
+
+    // --- what the host sees -------------------------------------------------
+
+    bool getEffectName(char* text) override {
+        vstStringCopy(text, Layout::kEffectName, kVstMaxEffectNameLen);
+        return true;
+    }
+    bool getProductString(char* text) override {
+        vstStringCopy(text, Layout::kProductString, kVstMaxProductStrLen);
+        return true;
+    }
+
+    // Whether a record in program layout sounds like the current program.
+    bool matchesProgram(const void* values) override {
+        if (!values) return false;
+        const Program& other = *static_cast<const Program*>(values);
+        for (auto field : Layout::kComparedValues)
+            if (other.*field != current().*field) return false;
+        return true;
+    }
 
     // --- the parameter table -----------------------------------------------
 
@@ -354,6 +377,18 @@ public:
     float sliderPosition() const { return liveSlider; }
 
 protected:
+    // The descriptor every effect fills alike: two outputs, chunks, a VU,
+    // replacing processing, its inputs and identifier.
+    void describeEffect() {
+        programsAreChunks(true);
+        setNumInputs(Layout::kChannels);
+        setNumOutputs(2);
+        hasVu(true);
+        canMono(Layout::kCanMono);
+        canProcessReplacing(true);
+        setUniqueID(Layout::kUniqueId);
+    }
+
     const ParameterSpec* parameterSpec(VstInt32 index) const {
         return index >= 0 && index < Layout::kNumParams ? &Layout::kParameters[index] : nullptr;
     }

@@ -135,6 +135,16 @@ struct EchoLayout {
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
     static constexpr const ParameterSpec* kParameters = echoes::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'y', '1') : vstFourCC('O', 'k', 'y', '2');
+    static constexpr int kChannels = Channels;
+    // The one mono build that does not announce itself for mono tracks.
+    static constexpr bool kCanMono = false;
+    static constexpr const char* kEffectName = "Echoes";
+    static constexpr const char* kProductString = Channels == 1 ? "ORT Echoes" : "ORT Echoes Stereo";
+    // What tells one program's sound from another's (wet/dry, center and
+    // width do not).
+    static constexpr float Program::*kComparedValues[] = {
+        &Program::first,  &Program::last,    &Program::nrOfDel,  &Program::ampDis, &Program::delDis,
+        &Program::ranDel, &Program::varRate, &Program::feedback, &Program::stereo, &Program::gain};
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'y', '1');
     // No older program layout exists.

@@ -19,12 +19,7 @@ Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engi
         library().outOfMemory = 1;
         return;
     }
-    this->programsAreChunks(true);
-    this->setNumInputs(Channels);
-    this->setNumOutputs(2);
-    this->hasVu(true);
-    this->canProcessReplacing(true);
-    this->setUniqueID(EchoLayout<Channels>::kUniqueId);
+    this->describeEffect();
     suspend();
     this->initialiseBank();
     suspend();
@@ -64,17 +59,6 @@ void Echoes<Channels>::initProgramHead(Program& record) {
     record.loadSpeed = 0;
     initialSyncRecords(record.sync);
     vstStringCopy(record.name, "Init Echo", kNameLength);
-}
-
-template <int Channels>
-bool Echoes<Channels>::matchesProgram(const void* values) {
-    if (!values) return false;
-    const Program& other = *static_cast<const Program*>(values);
-    const Program& p = current();
-    return other.first == p.first && other.last == p.last && other.nrOfDel == p.nrOfDel &&
-           other.ampDis == p.ampDis && other.delDis == p.delDis && other.ranDel == p.ranDel &&
-           other.varRate == p.varRate && other.feedback == p.feedback && other.stereo == p.stereo &&
-           other.gain == p.gain;
 }
 
 // --- parameters ---------------------------------------------------------------
@@ -204,18 +188,6 @@ int Echoes<Channels>::getTapDisplay(float* fractions, float* amplitudes, int roo
         amplitudes[i] = engine.tapDisplayAmplitude(i);
     }
     return count;
-}
-
-template <int Channels>
-bool Echoes<Channels>::getEffectName(char* text) {
-    vstStringCopy(text, "Echoes", kVstMaxEffectNameLen);
-    return true;
-}
-
-template <int Channels>
-bool Echoes<Channels>::getProductString(char* text) {
-    vstStringCopy(text, Channels == 1 ? "ORT Echoes" : "ORT Echoes Stereo", kVstMaxProductStrLen);
-    return true;
 }
 
 // --- morph, slider and programs -----------------------------------------------

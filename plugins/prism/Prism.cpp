@@ -16,13 +16,7 @@ constexpr float kInitialLiveSpeed = 1.0f / 15.0f;  // two seconds
 
 template <int Channels>
 Prism<Channels>::Prism(audioMasterCallback host) : Base(host, library()), engine(library().random) {
-    this->programsAreChunks(true);
-    this->setNumInputs(Channels);
-    this->setNumOutputs(2);
-    this->hasVu(true);
-    this->canMono(Channels == 1);
-    this->canProcessReplacing(true);
-    this->setUniqueID(PrismLayout<Channels>::kUniqueId);
+    this->describeEffect();
     // Selecting program 0 sets every engine value, the resonance included,
     // before the first block.
     this->initialiseBank();
@@ -152,29 +146,6 @@ float Prism<Channels>::getParameter(VstInt32 index) {
     if (this->getSharedParameter(index, value)) return value;
     if (index >= kGain && index <= kStereo) return live[index];
     return 0.0f;
-}
-
-template <int Channels>
-bool Prism<Channels>::getEffectName(char* text) {
-    vstStringCopy(text, Channels == 1 ? "Prism" : "PrismStereo", kVstMaxEffectNameLen);
-    return true;
-}
-
-template <int Channels>
-bool Prism<Channels>::getProductString(char* text) {
-    vstStringCopy(text, Channels == 1 ? "ORT Prism" : "ORT Prism Stereo", kVstMaxProductStrLen);
-    return true;
-}
-
-// The sound-shaping values decide; wet/dry, center and width do not.
-template <int Channels>
-bool Prism<Channels>::matchesProgram(const void* values) {
-    if (!values) return false;
-    const Program& other = *static_cast<const Program*>(values);
-    const Program& p = current();
-    return other.left == p.left && other.right == p.right && other.frDis == p.frDis && other.ranFr == p.ranFr &&
-           other.ranAmp == p.ranAmp && other.resonance == p.resonance && other.mode == p.mode &&
-           other.loop == p.loop && other.stereo == p.stereo && other.gain == p.gain;
 }
 
 // --- morph, slider and programs -----------------------------------------------

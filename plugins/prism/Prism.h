@@ -31,9 +31,6 @@ public:
     void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
         run(inputs, outputs, frames, false);
     }
-    bool getEffectName(char* text) override;
-    bool getProductString(char* text) override;
-    bool matchesProgram(const void* values) override;
 
     void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;

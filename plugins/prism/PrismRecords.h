@@ -125,6 +125,15 @@ struct PrismLayout {
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
     static constexpr const ParameterSpec* kParameters = prism::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'z', '1') : vstFourCC('O', 'k', 'z', '2');
+    static constexpr int kChannels = Channels;
+    static constexpr bool kCanMono = Channels == 1;
+    static constexpr const char* kEffectName = Channels == 1 ? "Prism" : "PrismStereo";
+    static constexpr const char* kProductString = Channels == 1 ? "ORT Prism" : "ORT Prism Stereo";
+    // What tells one program's sound from another's (wet/dry, center and
+    // width do not).
+    static constexpr float Program::*kComparedValues[] = {
+        &Program::left,      &Program::right, &Program::frDis, &Program::ranFr,  &Program::ranAmp,
+        &Program::resonance, &Program::mode,  &Program::loop,  &Program::stereo, &Program::gain};
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'z', '1');
     static constexpr OlderProgramLayout kOlder = {0, 0, 0};

@@ -45,13 +45,7 @@ Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, library()), engi
         library().outOfMemory = 1;
         return;
     }
-    this->programsAreChunks(true);
-    this->setNumInputs(Channels);
-    this->setNumOutputs(2);
-    this->hasVu(true);
-    this->canMono(Channels == 1);
-    this->canProcessReplacing(true);
-    this->setUniqueID(StasisLayout<Channels>::kUniqueId);
+    this->describeEffect();
     suspend();
     this->initialiseBank();
     resetVoices();
@@ -228,28 +222,6 @@ void Stasis<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
         return;
     }
     vstStringCopy(text, buffer, kOrtMaxParamTextLen);
-}
-
-template <int Channels>
-bool Stasis<Channels>::getEffectName(char* text) {
-    vstStringCopy(text, Channels == 1 ? "Stasis" : "StasisStereo", kVstMaxEffectNameLen);
-    return true;
-}
-
-template <int Channels>
-bool Stasis<Channels>::getProductString(char* text) {
-    vstStringCopy(text, Channels == 1 ? "ORT Stasis" : "ORT Stasis Stereo", kVstMaxProductStrLen);
-    return true;
-}
-
-template <int Channels>
-bool Stasis<Channels>::matchesProgram(const void* values) {
-    if (!values) return false;
-    const Program& other = *static_cast<const Program*>(values);
-    const Program& p = current();
-    return other.left == p.left && other.right == p.right && other.pitch == p.pitch && other.offset == p.offset &&
-           other.ranpitch == p.ranpitch && other.randur == p.randur && other.loop == p.loop &&
-           other.stereo == p.stereo && other.gain == p.gain;
 }
 
 // --- morph and programs -------------------------------------------------------

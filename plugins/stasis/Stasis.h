@@ -32,9 +32,6 @@ public:
     void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
         run(inputs, outputs, frames, false);
     }
-    bool getEffectName(char* text) override;
-    bool getProductString(char* text) override;
-    bool matchesProgram(const void* values) override;
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 

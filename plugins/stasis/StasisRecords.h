@@ -113,6 +113,14 @@ struct StasisLayout {
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
     static constexpr const ParameterSpec* kParameters = stasis::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'x', '1') : vstFourCC('O', 'k', 'x', '2');
+    static constexpr int kChannels = Channels;
+    static constexpr bool kCanMono = Channels == 1;
+    static constexpr const char* kEffectName = Channels == 1 ? "Stasis" : "StasisStereo";
+    static constexpr const char* kProductString = Channels == 1 ? "ORT Stasis" : "ORT Stasis Stereo";
+    // What tells one program's sound from another's (wet/dry does not).
+    static constexpr float Program::*kComparedValues[] = {
+        &Program::left,   &Program::right, &Program::pitch,  &Program::offset, &Program::ranpitch,
+        &Program::randur, &Program::loop,  &Program::stereo, &Program::gain};
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'x', '1');
     // The older program: the head up to the chain as now, then 16 presets of

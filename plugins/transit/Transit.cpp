@@ -29,13 +29,7 @@ void initialSync(SyncRecord (&records)[kSyncRoom]) {
 
 template <int Channels>
 Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
-    this->programsAreChunks(true);
-    this->setNumInputs(Channels);
-    this->setNumOutputs(2);
-    this->hasVu(true);
-    this->canMono(Channels == 1);
-    this->canProcessReplacing(true);
-    this->setUniqueID(Layout::kUniqueId);
+    this->describeEffect();
     this->initialiseBank();
     engine.reset();
     // The live morph time starts at two seconds; the program keeps its own.
@@ -175,29 +169,6 @@ void Transit<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
         return;
     }
     vstStringCopy(text, buffer, kOrtMaxParamTextLen);
-}
-
-template <int Channels>
-bool Transit<Channels>::getEffectName(char* text) {
-    vstStringCopy(text, Layout::kEffectName, kVstMaxEffectNameLen);
-    return true;
-}
-
-template <int Channels>
-bool Transit<Channels>::getProductString(char* text) {
-    vstStringCopy(text, Layout::kProductString, kVstMaxProductStrLen);
-    return true;
-}
-
-// The sound's identity: the mix is not part of it.
-template <int Channels>
-bool Transit<Channels>::matchesProgram(const void* values) {
-    if (!values) return false;
-    const Program& other = *static_cast<const Program*>(values);
-    const Program& p = current();
-    for (auto field : Layout::kProgramMorph)
-        if (field != &Program::wetDry && other.*field != p.*field) return false;
-    return true;
 }
 
 // --- morph and programs -------------------------------------------------------

@@ -40,9 +40,6 @@ public:
         run(inputs, outputs, frames, false);
     }
     void setSampleRate(float rate) override;
-    bool getEffectName(char* text) override;
-    bool getProductString(char* text) override;
-    bool matchesProgram(const void* values) override;
 
     // Tempo synchronisation of InterSpd, time and circ fre.
     void setSyncOn(VstInt32 index, bool on) override;

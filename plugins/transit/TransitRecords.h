@@ -180,6 +180,13 @@ struct TransitLayout<1> : TransitLayoutCommon {
     // The layout before sync records: the head (values and chain), then 16
     // presets of tag, values and morph time; 808 bytes with the name.
     static constexpr OlderProgramLayout kOlder = {808, 80, 44};
+    static constexpr int kChannels = 1;
+    static constexpr bool kCanMono = true;
+    // What tells one program's sound from another's: the morphable values
+    // but wet/dry.
+    static constexpr float Program::*kComparedValues[] = {
+        &Program::ampVar, &Program::movVar, &Program::time, &Program::circAmp,
+        &Program::circFre, &Program::xPos,  &Program::yPos, &Program::volume};
     static constexpr const char* kEffectName = "Transit";
     static constexpr const char* kProductString = "ORT Transit";
     static constexpr const char* kInitialProgramName = "Init Transit";
@@ -215,6 +222,11 @@ struct TransitLayout<2> : TransitLayoutCommon {
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '2');
     // As in mono, with separation and dephasage: 944 bytes.
     static constexpr OlderProgramLayout kOlder = {944, 88, 52};
+    static constexpr int kChannels = 2;
+    static constexpr bool kCanMono = false;
+    static constexpr float Program::*kComparedValues[] = {
+        &Program::ampVar, &Program::movVar, &Program::time,       &Program::circAmp,   &Program::circFre,
+        &Program::xPos,   &Program::yPos,   &Program::separation, &Program::dephasage, &Program::volume};
     static constexpr const char* kEffectName = "Transit Stereo";
     static constexpr const char* kProductString = "ORT Transit Stereo";
     static constexpr const char* kInitialProgramName = "Init TransitStereo";

@@ -69,6 +69,11 @@ struct BankTestLayout {
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
     static constexpr const ParameterSpec* kParameters = bank_kinds::kTable;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 't', 'B', '1') : vstFourCC('O', 't', 'B', '2');
+    static constexpr int kChannels = Channels;
+    static constexpr bool kCanMono = Channels == 1;
+    static constexpr const char* kEffectName = Channels == 1 ? "BankTest" : "BankTestStereo";
+    static constexpr const char* kProductString = "ORT PlugIn";
+    static constexpr float Program::*kComparedValues[] = {&Program::level, &Program::time, &Program::tone};
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 't', 'B', '1');
     // The older layout: the head up to the chain, then presets without
     // their sync records, then a name the conversion does not read.
@@ -93,13 +98,7 @@ public:
     using Param = typename Layout::Param;
 
     explicit BankTestEffect(audioMasterCallback host) : Base(host, library()) {
-        this->setNumInputs(Channels);
-        this->setNumOutputs(2);
-        this->setUniqueID(Layout::kUniqueId);
-        this->hasVu(true);
-        this->canMono(Channels == 1);
-        this->canProcessReplacing(true);
-        this->programsAreChunks(true);
+        this->describeEffect();
         this->initialiseBank();
         this->setLiveSpeed(1.0f / 15.0f);
     }
@@ -127,17 +126,6 @@ public:
         if (index == Layout::kTime) return time;
         if (index == Layout::kTone) return tone;
         return 0.0f;
-    }
-
-    bool getEffectName(char* text) override {
-        vstStringCopy(text, Channels == 1 ? "BankTest" : "BankTestStereo", kVstMaxEffectNameLen);
-        return true;
-    }
-
-    bool matchesProgram(const void* values) override {
-        const Program* other = static_cast<const Program*>(values);
-        const Program& p = this->current();
-        return other->level == p.level && other->time == p.time && other->tone == p.tone;
     }
 
     void applyValues(const float* values) override {
