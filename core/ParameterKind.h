@@ -40,7 +40,7 @@ struct ParameterKind {
 };
 
 // One row of an effect's parameter table.
-struct ParameterSpec {
+struct ParameterRow {
     const char* name;           // null: the name query writes nothing
     const ParameterKind* kind;  // null: nothing a user reads (triggers, switches the host never shows)
     const char* defaultText;    // the reset default, read through the kind; null: 0.0

@@ -121,40 +121,40 @@ public:
     // --- the parameter table -----------------------------------------------
 
     void getParameterName(VstInt32 index, char* text) override {
-        if (const ParameterSpec* spec = parameterSpec(index))
-            if (spec->name) vstStringCopy(text, spec->name, kOrtMaxParamTextLen);
+        if (const ParameterRow* row = parameterRow(index))
+            if (row->name) vstStringCopy(text, row->name, kOrtMaxParamTextLen);
     }
 
     // The unit a user reads; none while the value follows the host tempo.
     void getParameterLabel(VstInt32 index, char* text) override {
-        const ParameterSpec* spec = parameterSpec(index);
-        if (!spec) return;
-        vstStringCopy(text, spec->kind && !isSyncOn(index) ? spec->kind->label : "", kOrtMaxParamTextLen);
+        const ParameterRow* row = parameterRow(index);
+        if (!row) return;
+        vstStringCopy(text, row->kind && !isSyncOn(index) ? row->kind->label : "", kOrtMaxParamTextLen);
     }
 
     void getParameterDisplay(VstInt32 index, char* text) override {
-        if (parameterSpec(index)) displayValue(index, getParameter(index), text);
+        if (parameterRow(index)) displayValue(index, getParameter(index), text);
     }
 
     float getParameterDefault(VstInt32 index) override {
-        const ParameterSpec* spec = parameterSpec(index);
-        if (!spec || !spec->kind || !spec->defaultText) return 0.0f;
-        return parseParameter(*spec->kind, spec->defaultText, kindContext());
+        const ParameterRow* row = parameterRow(index);
+        if (!row || !row->kind || !row->defaultText) return 0.0f;
+        return parseParameter(*row->kind, row->defaultText, kindContext());
     }
 
     // The display text of any value, for the editor's own displays.
     virtual void getDisplayFor(VstInt32 index, float value, char* text) {
-        if (parameterSpec(index)) displayValue(index, value, text);
+        if (parameterRow(index)) displayValue(index, value, text);
     }
 
     // What a value box does with a typed text, and its step buttons.
     float textToValue(VstInt32 index, const char* text) {
-        const ParameterSpec* spec = parameterSpec(index);
-        return spec && spec->kind ? parseParameter(*spec->kind, text, kindContext()) : 0.0f;
+        const ParameterRow* row = parameterRow(index);
+        return row && row->kind ? parseParameter(*row->kind, text, kindContext()) : 0.0f;
     }
     void stepText(VstInt32 index, char* text, int maxLength, int direction, bool coarse) {
-        const ParameterSpec* spec = parameterSpec(index);
-        if (spec && spec->kind) stepParameterText(*spec->kind, text, maxLength, direction, coarse, kindContext());
+        const ParameterRow* row = parameterRow(index);
+        if (row && row->kind) stepParameterText(*row->kind, text, maxLength, direction, coarse, kindContext());
     }
 
     // --- preset commands, morph, slider ------------------------------------
@@ -389,7 +389,7 @@ protected:
         setUniqueID(Layout::kUniqueId);
     }
 
-    const ParameterSpec* parameterSpec(VstInt32 index) const {
+    const ParameterRow* parameterRow(VstInt32 index) const {
         return index >= 0 && index < Layout::kNumParams ? &Layout::kParameters[index] : nullptr;
     }
     KindContext kindContext() const { return KindContext{myEffectVST::library().displaySampleRate}; }

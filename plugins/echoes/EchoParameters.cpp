@@ -72,7 +72,7 @@ const ParameterKind kDecibelKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.
                                  "%4.0f dB", "-96", "-*", "-96 dB"};
 
 // Defaults are the first built-in preset's texts; "last" is its span.
-const ParameterSpec kParameters[kParameterCount] = {
+const ParameterRow kParameters[kParameterCount] = {
     {"preset", nullptr, nullptr},
     {"intslide", &kSliderKind, nullptr},
     {"speedint", &kSlideKind, nullptr},

@@ -105,7 +105,7 @@ static_assert(offsetof(Program, loadSpeed) == 56 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 64 && offsetof(Program, sync) == 96, "host-program record");
 static_assert(offsetof(Program, presets) == 384 && offsetof(Program, name) == 5824, "host-program record");
 
-extern const ParameterSpec kParameters[kParameterCount];
+extern const ParameterRow kParameters[kParameterCount];
 
 template <int Channels>
 struct EchoLayout {
@@ -133,7 +133,7 @@ struct EchoLayout {
     // Both tap times follow the slider with their sync records.
     static constexpr std::array<int, 2> kSliderSyncParams = {kFirst, kLast};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterSpec* kParameters = echoes::kParameters;
+    static constexpr const ParameterRow* kParameters = echoes::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'y', '1') : vstFourCC('O', 'k', 'y', '2');
     static constexpr int kChannels = Channels;
     // The one mono build that does not announce itself for mono tracks.

@@ -63,7 +63,7 @@ const ParameterKind kModeKind{"%s", "", identity, otherMode, 0.0f, 0.0f, 0.0f, o
 
 // A control resets to the first built-in row, the state every program
 // starts from.
-const ParameterSpec kParameters[kParameterCount] = {
+const ParameterRow kParameters[kParameterCount] = {
     {"preset", nullptr, nullptr},
     {"intslide", &kSliderKind, nullptr},
     {"speedint", &kSlideKind, nullptr},

@@ -97,7 +97,7 @@ static_assert(offsetof(Program, loadSpeed) == 60 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 68 && offsetof(Program, sync) == 100, "host-program record");
 static_assert(offsetof(Program, presets) == 388 && offsetof(Program, name) == 5892, "host-program record");
 
-extern const ParameterSpec kParameters[kParameterCount];
+extern const ParameterRow kParameters[kParameterCount];
 
 template <int Channels>
 struct PrismLayout {
@@ -123,7 +123,7 @@ struct PrismLayout {
     // Only the slide speed follows the tempo, and it does not follow the slider.
     static constexpr std::array<int, 0> kSliderSyncParams = {};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterSpec* kParameters = prism::kParameters;
+    static constexpr const ParameterRow* kParameters = prism::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'z', '1') : vstFourCC('O', 'k', 'z', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;

@@ -57,7 +57,7 @@ const ParameterKind kLoopKind{"%3d", "", voices, fromVoices, 2.0f, 6.0f, 2.0f, m
 const ParameterKind kGainKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, maxDecibels,
                               "%4.0f dB", "-96", "-9", "-96 dB"};
 
-const ParameterSpec kParameters[kParameterCount] = {
+const ParameterRow kParameters[kParameterCount] = {
     {"preset", nullptr, nullptr},
     {"intslide", &kSliderKind, nullptr},
     {"speedint", &kSlideKind, nullptr},

@@ -7,7 +7,7 @@
 
 namespace ort::stasis {
 
-extern const ParameterSpec kParameters[kParameterCount];
+extern const ParameterRow kParameters[kParameterCount];
 
 // Kinds the effect reaches directly.
 extern const ParameterKind kMillisecondsKind;  // "left", "right": positions in the buffer

@@ -85,7 +85,7 @@ static_assert(offsetof(Program, loadSpeed) == 52 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 60 && offsetof(Program, sync) == 92, "host-program record");
 static_assert(offsetof(Program, presets) == 380 && offsetof(Program, name) == 5756, "host-program record");
 
-extern const ParameterSpec kParameters[kParameterCount];
+extern const ParameterRow kParameters[kParameterCount];
 
 template <int Channels>
 struct StasisLayout {
@@ -111,7 +111,7 @@ struct StasisLayout {
     // The loop's length follows the slider with its sync record.
     static constexpr std::array<int, 1> kSliderSyncParams = {kRight};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterSpec* kParameters = stasis::kParameters;
+    static constexpr const ParameterRow* kParameters = stasis::kParameters;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'x', '1') : vstFourCC('O', 'k', 'x', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;

@@ -34,21 +34,21 @@ const ParameterKind kSeparationKind{"%5.2f", "", planeUnits, fromPlaneUnits, 0.0
 const ParameterKind kDephasageKind{"%3.0f", kDegreeSign, degrees, fromDegrees, 10.0f, 1.0f, -180.0f, halfTurn,
                                    "%f"};
 
-constexpr ParameterSpec kPresetRow{"preset", nullptr, nullptr};
-constexpr ParameterSpec kSuperSRow{" SuperS ", &kSliderKind, nullptr};
-constexpr ParameterSpec kInterSpdRow{"InterSpd", &kMorphTimeKind, nullptr};
-constexpr ParameterSpec kWetDryRow{"wet/dry", &kPercentKind, "100"};
-constexpr ParameterSpec kVolumeRow{" Volume ", &kVolumeKind, "0"};
-constexpr ParameterSpec kAmpVarRow{"amp var ", &kPercentKind, "50"};
-constexpr ParameterSpec kMovVarRow{"mov var ", &kPercentKind, "50"};
-constexpr ParameterSpec kTimeRow{"time    ", &kGlideTimeKind, "1"};
-constexpr ParameterSpec kCircAmpRow{"circ amp", &kPercentKind, "0"};
-constexpr ParameterSpec kCircFreRow{"circ fre", &kOrbitKind, "1"};
-constexpr ParameterSpec kXPosRow{"X pos   ", &kPositionKind, "0"};
-constexpr ParameterSpec kYPosRow{"Y pos   ", &kPositionKind, "0"};
-constexpr ParameterSpec kSeparationRow{"separation", &kSeparationKind, "0"};
-constexpr ParameterSpec kDephasageRow{"dephasage", &kDephasageKind, "0"};
-constexpr ParameterSpec kLoadSpeedRow{"load speed", &kOnOffKind, nullptr};
+constexpr ParameterRow kPresetRow{"preset", nullptr, nullptr};
+constexpr ParameterRow kSuperSRow{" SuperS ", &kSliderKind, nullptr};
+constexpr ParameterRow kInterSpdRow{"InterSpd", &kMorphTimeKind, nullptr};
+constexpr ParameterRow kWetDryRow{"wet/dry", &kPercentKind, "100"};
+constexpr ParameterRow kVolumeRow{" Volume ", &kVolumeKind, "0"};
+constexpr ParameterRow kAmpVarRow{"amp var ", &kPercentKind, "50"};
+constexpr ParameterRow kMovVarRow{"mov var ", &kPercentKind, "50"};
+constexpr ParameterRow kTimeRow{"time    ", &kGlideTimeKind, "1"};
+constexpr ParameterRow kCircAmpRow{"circ amp", &kPercentKind, "0"};
+constexpr ParameterRow kCircFreRow{"circ fre", &kOrbitKind, "1"};
+constexpr ParameterRow kXPosRow{"X pos   ", &kPositionKind, "0"};
+constexpr ParameterRow kYPosRow{"Y pos   ", &kPositionKind, "0"};
+constexpr ParameterRow kSeparationRow{"separation", &kSeparationKind, "0"};
+constexpr ParameterRow kDephasageRow{"dephasage", &kDephasageKind, "0"};
+constexpr ParameterRow kLoadSpeedRow{"load speed", &kOnOffKind, nullptr};
 
 }  // namespace
 
@@ -56,12 +56,12 @@ const ParameterKind kMorphTimeKind{"%3.1f", "s", morphSeconds, fromMorphSeconds,
 const ParameterKind kGlideTimeKind{"%5.1f", "s", glideSeconds, fromGlideSeconds, 0.1f, 1.0f, 0.0f, ten, "%f"};
 const ParameterKind kOrbitKind{"%5.1f", "Hz", hertz, fromHertz, 0.1f, 1.0f, -100.0f, hundred, "%f"};
 
-const ParameterSpec kMonoParameters[kMonoParameterCount] = {
+const ParameterRow kMonoParameters[kMonoParameterCount] = {
     kPresetRow, kSuperSRow, kInterSpdRow, kWetDryRow, kVolumeRow, kAmpVarRow,    kMovVarRow,
     kTimeRow,   kCircAmpRow, kCircFreRow, kXPosRow,   kYPosRow,   kLoadSpeedRow,
 };
 
-const ParameterSpec kStereoParameters[kStereoParameterCount] = {
+const ParameterRow kStereoParameters[kStereoParameterCount] = {
     kPresetRow, kSuperSRow,  kInterSpdRow, kWetDryRow, kVolumeRow,     kAmpVarRow,    kMovVarRow,   kTimeRow,
     kCircAmpRow, kCircFreRow, kXPosRow,    kYPosRow,   kSeparationRow, kDephasageRow, kLoadSpeedRow,
 };

@@ -39,8 +39,8 @@ constexpr int kStereoParameterCount = 15;
 // Sync records have room for more parameters than either build has.
 constexpr int kSyncRoom = 24;
 
-extern const ParameterSpec kMonoParameters[kMonoParameterCount];
-extern const ParameterSpec kStereoParameters[kStereoParameterCount];
+extern const ParameterRow kMonoParameters[kMonoParameterCount];
+extern const ParameterRow kStereoParameters[kStereoParameterCount];
 
 // --- stereo -----------------------------------------------------------------
 
@@ -175,7 +175,7 @@ struct TransitLayout<1> : TransitLayoutCommon {
     static constexpr float Preset::*kPresetValues[] = {
         &Preset::ampVar, &Preset::movVar, &Preset::time,   &Preset::circAmp, &Preset::circFre,
         &Preset::xPos,   &Preset::yPos,   &Preset::volume, &Preset::wetDry,  &Preset::speed};
-    static constexpr const ParameterSpec* kParameters = kMonoParameters;
+    static constexpr const ParameterRow* kParameters = kMonoParameters;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '1');
     // The layout before sync records: the head (values and chain), then 16
     // presets of tag, values and morph time; 808 bytes with the name.
@@ -218,7 +218,7 @@ struct TransitLayout<2> : TransitLayoutCommon {
         &Preset::ampVar,    &Preset::movVar, &Preset::time,   &Preset::circAmp,
         &Preset::circFre,   &Preset::xPos,   &Preset::yPos,   &Preset::separation,
         &Preset::dephasage, &Preset::volume, &Preset::wetDry, &Preset::speed};
-    static constexpr const ParameterSpec* kParameters = kStereoParameters;
+    static constexpr const ParameterRow* kParameters = kStereoParameters;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '2');
     // As in mono, with separation and dephasage: 944 bytes.
     static constexpr OlderProgramLayout kOlder = {944, 88, 52};

@@ -23,7 +23,7 @@ inline const ParameterKind kSpeed{"%3.1f", "s", seconds, fromSeconds, 0.0f, 0.0f
 inline const ParameterKind kLevel{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 inline const ParameterKind kTime{"%4.0f", "ms", milliseconds, fromMilliseconds, 10.0f, 100.0f, 0.0f, second, "%f"};
 inline const ParameterKind kTone{"%4.2f", "", identity, identity, 0.01f, 0.1f, 0.0f, unlimited, "%4.2f"};
-inline const ParameterSpec kTable[7] = {
+inline const ParameterRow kTable[7] = {
     {"preset", nullptr, nullptr},     {"intslide", &kSlider, nullptr}, {"speedint", &kSpeed, nullptr},
     {"level", &kLevel, "50"},         {"time", &kTime, "250"},         {"tone", &kTone, "0.5"},
     {"load speed", &kOnOffKind, nullptr},
@@ -67,7 +67,7 @@ struct BankTestLayout {
     static constexpr std::array<int, 2> kSyncable = {kSpeedParam, kTime};
     static constexpr std::array<int, 1> kSliderSyncParams = {kTime};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterSpec* kParameters = bank_kinds::kTable;
+    static constexpr const ParameterRow* kParameters = bank_kinds::kTable;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 't', 'B', '1') : vstFourCC('O', 't', 'B', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;
