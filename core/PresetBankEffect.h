@@ -348,6 +348,15 @@ public:
         editorRedraw();
     }
 
+    // The editor's switch takes the same path, so the current program keeps
+    // the flag and a synchronised value follows at once.
+    bool toggleSync(VstInt32 index) override {
+        const SyncRecord* record = syncRecord(index);
+        if (!record) return false;
+        setSyncOn(index, record->on == 0);
+        return record->on != 0;
+    }
+
     // A new tempo or metre, or a sync step: synchronised values follow.
     void syncChanged() override {
         if (isSyncOn(kSpeedParam)) applySyncedSpeed();
@@ -510,6 +519,7 @@ private:
         const float v = clampNormalised(seconds / 30.0f);
         liveSpeed = v;
         current().speedint = v;
+        current().sync[kSpeedParam] = liveSync[kSpeedParam];
         setMorphRate(v);
     }
 

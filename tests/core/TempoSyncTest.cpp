@@ -171,3 +171,30 @@ TEST(TempoTracking, WithoutHostTimeTheDefaultsStay) {
 
 }  // namespace
 }  // namespace ort::test
+
+namespace ort::test {
+namespace {
+
+using SyncInPrograms = BankFixture;
+
+TEST_F(SyncInPrograms, TheEditorsSwitchReachesTheProgram) {
+    EXPECT_TRUE(effect->toggleSync(Layout::kTime));
+    EXPECT_EQ(effect->program(0).sync[Layout::kTime].on, 1);
+    EXPECT_FALSE(effect->toggleSync(Layout::kTime));
+    EXPECT_EQ(effect->program(0).sync[Layout::kTime].on, 0);
+    effect->setProgram(1);
+    effect->setProgram(0);
+    EXPECT_FALSE(effect->isSyncOn(Layout::kTime));
+}
+
+TEST_F(SyncInPrograms, ASyncStepOfTheSlideSpeedReachesTheProgram) {
+    effect->setSyncNote(kSpeedParam, 0);
+    effect->setSyncCount(kSpeedParam, 2);
+    effect->setSyncOn(kSpeedParam, true);
+    effect->syncLonger(kSpeedParam);
+    EXPECT_EQ(effect->program(0).sync[kSpeedParam].count, 3);
+    EXPECT_FLOAT_EQ(effect->program(0).speedint, 6.0f / 30.0f);  // 3 bars of 2 s
+}
+
+}  // namespace
+}  // namespace ort::test

@@ -12,25 +12,24 @@ TEST_F(StereoEchoes, NamesDisplaysAndLabels) {
     const char* names[kParameterCount] = {"preset",  "intslide", "speedint", "wet/dry",  "gain",   "first",
                                           "last",    "center",   "width",    "nr of del", "amp dis", "del dis",
                                           "ran del", "var rate", "feedback", "stereo",    "load speed"};
+    const char* labels[kParameterCount] = {"", "%", "s", "%", "dB", "ms", "ms", "", "", "", "", "", "ms", "ms",
+                                           "%", "%", ""};
     for (VstInt32 i = 0; i < kParameterCount; ++i) {
         char text[64] = "";
         effect->getParameterName(i, text);
         EXPECT_STREQ(text, names[i]);
+        EXPECT_EQ(label(i), labels[i]) << i;
     }
     set(kGain, 0.0f);
     EXPECT_EQ(display(kGain), "-96");
     set(kGain, 1.0f);
     EXPECT_EQ(display(kGain), "  24");
-    EXPECT_EQ(label(kGain), "dB");
     set(kIntSlide, 0.5f);
     EXPECT_EQ(display(kIntSlide), "15.0");
-    EXPECT_EQ(label(kIntSlide), "%");
     set(kSpeedInt, 0.5f);
     EXPECT_EQ(display(kSpeedInt), "15.0");
-    EXPECT_EQ(label(kSpeedInt), "s");
     set(kFirst, 1.0f);
     EXPECT_EQ(display(kFirst), "5944");
-    EXPECT_EQ(label(kLast), "ms");
     set(kRanDel, 1.0f);
     EXPECT_EQ(display(kRanDel), "1000.0");
     set(kVarRate, 0.5f);  // 1000 (e^2 - 1) / (e^4 - 1)
@@ -44,13 +43,9 @@ TEST_F(StereoEchoes, NamesDisplaysAndLabels) {
         EXPECT_EQ(display(i), "2.000");
         set(i, 0.0f);
         EXPECT_EQ(display(i), "0.500");
-        EXPECT_EQ(label(i), "");
     }
     // Nothing a host shows: the buffer stays as it was.
-    for (VstInt32 i : {kPreset, kCenter, kWidth}) {
-        EXPECT_EQ(display(i), "untouched") << i;
-        EXPECT_EQ(label(i), "") << i;
-    }
+    for (VstInt32 i : {kPreset, kCenter, kWidth}) EXPECT_EQ(display(i), "untouched") << i;
 }
 
 TEST_F(StereoEchoes, TapCountsAndEqualAmplitudes) {

@@ -36,6 +36,9 @@ TEST_F(StereoTransit, BackwardOrbitKeepsItsDirection) {
     EXPECT_EQ(display(kCircFre), "- 1/4");
     set(kCircFre, parse(kCircFre, "0.5"));  // two seconds: a bar
     EXPECT_EQ(display(kCircFre), "1 bar");
+    set(kCircFre, parse(kCircFre, "-0.2"));  // five seconds: two bars, backwards
+    EXPECT_EQ(display(kCircFre), "- 2 bar");
+    EXPECT_EQ(get(kCircFre), parse(kCircFre, "-0.25"));
     set(kCircFre, 0.0f);  // -100 Hz is shorter than any note: one orbit per T/64
     EXPECT_EQ(effect->getSyncCount(kCircFre), 1);
     EXPECT_EQ(effect->getSyncNote(kCircFre), 21);
