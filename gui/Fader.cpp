@@ -193,6 +193,12 @@ void Fader::trackVertical(bool fine) {
     lineFlag = 1;
     lineEndFlag = 1;
     draw();
+    // Erasing the guide line by drawing it again is exact only where
+    // nothing was drawn over it since: the parameter's value display, drawn
+    // after the knob at every step, keeps the inverted pixels of the line's
+    // last erase. A fine drag therefore ends, as the horizontal one does,
+    // with the whole editor drawn again.
+    if (fine) editor->drawAll();
 }
 
 void Fader::trackHorizontal(bool fine) {

@@ -102,6 +102,7 @@ void MyEditor::press(int x, int y, platform::Modifiers keys) {
     modifier = gui::modifierCode(keys);
     lib.modifierCode = modifier;
     mouseDownFlag = 1;
+    releaseTaken = false;
     mouseX = x;
     mouseY = y;
     mouseDown(x, y);
@@ -130,11 +131,12 @@ std::uint32_t MyEditor::now() const {
 
 bool MyEditor::stillDown() {
     presentIfNeeded();
-    if (!windowHandle) return false;
+    if (!windowHandle || releaseTaken) return false;
     if (const auto message = windowHandle->takeMouseMessage()) {
         mouseX = message->x;
         mouseY = message->y;
-        return message->kind != platform::MouseMessageKind::release;
+        releaseTaken = message->kind == platform::MouseMessageKind::release;
+        return !releaseTaken;
     }
     return mouseDownFlag != 0;
 }

@@ -149,6 +149,12 @@ private:
     std::unique_ptr<Events> events;
     std::unique_ptr<platform::Window> windowHandle;
     bool presentPending = false;
+    // A drag of this press took the button's release. The mouse-down flag
+    // stays set until a release reaches the window, but every later control
+    // under the same press must end its drag at once: it would otherwise go
+    // on tracking a pointer whose button is up, and hold the host's thread
+    // until the next click.
+    bool releaseTaken = false;
 };
 
 }  // namespace ort::gui

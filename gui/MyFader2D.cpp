@@ -129,33 +129,31 @@ void MyFader2D::track() {
             d = 10.0 * std::sqrt(static_cast<double>(mouse.y - py) * (mouse.y - py) +
                                  static_cast<double>(mouse.x - px) * (mouse.x - px));
 
-        int m = clampY(mouse.y, loY, hiY);
+        int m = clampAxis(mouse.y, loY, hiY);
         if (m != py && lock != Lock::xOnly) {
             if (fine) {
                 fy += (m - fy) * kIconSize / std::max(d, static_cast<double>(kIconSize));
-                m = clampY(static_cast<int>(fy), loY, hiY);
+                m = clampAxis(static_cast<int>(fy), loY, hiY);
                 lineFlag = 1;
             }
-            fx->setParameterAutomated(yParameter, static_cast<float>(hiY - m) * scaleY);
+            fx->setParameterAutomated(yParameter, valueOf(hiY - m, travelY, scaleY));
             editor->redrawParameter(yParameter);
             editor->update();
             py = m;
         }
 
-        const int o = mouse.x < loX ? loX : mouse.x < hiX ? mouse.x : hiX - 1;
+        const int o = clampAxis(mouse.x, loX, hiX);
         if (o == px || lock == Lock::yOnly) {
             editor->idlePoll();
         } else {
             if (fine) {
                 fxPosition += (o - fxPosition) * kIconSize / std::max(d, static_cast<double>(kIconSize));
-                px = static_cast<int>(fxPosition);
-                if (px < loX) px = loX;
-                else if (px >= hiX) px = hiX - 1;
+                px = clampAxis(static_cast<int>(fxPosition), loX, hiX);
                 lineFlag = 1;
             } else {
                 px = o;
             }
-            fx->setParameterAutomated(xParameter, static_cast<float>(px - loX) * scaleX);
+            fx->setParameterAutomated(xParameter, valueOf(px - loX, travelX, scaleX));
             editor->redrawParameter(xParameter);
             editor->update();
         }

@@ -42,7 +42,13 @@ protected:
     enum class Lock { none, xOnly, yOnly };
 
     void selectIconFromAxes();
-    int clampY(int y, int lo, int hi) const { return y <= lo ? lo + 1 : (y < hi ? y : hi); }
+    // A drag spans the whole travel: the cursor's centre follows the
+    // pointer from lo to hi on both axes, each pixel one step of the
+    // per-pixel scale, and the far ends write exactly 1.
+    static int clampAxis(int position, int lo, int hi) { return position < lo ? lo : position > hi ? hi : position; }
+    static float valueOf(int steps, float travel, float scale) {
+        return static_cast<float>(steps) == travel ? 1.0f : static_cast<float>(steps) * scale;
+    }
 
     myEffectVST* fx;
     MyEditor* editor;

@@ -33,10 +33,12 @@ TEST_F(Protocol, AnItemTheEditorDoesNotNameBuildsNothing) {
 
 TEST_F(Protocol, OverlappingControlsBothTakeTheClickInDispatchOrder) {
     // The level fader ends at x 170, its display starts at 160.
-    run({ScriptEvent::press(165, 17), ScriptEvent::move(120, 17), ScriptEvent::release(120, 17)});
+    run({ScriptEvent::press(165, 17), ScriptEvent::move(120, 17), ScriptEvent::release(120, 17),
+         ScriptEvent::move(120, 10), ScriptEvent::move(120, 3)});
     EXPECT_EQ(editor->clickTrace, (std::vector<int>{kLevelFaderItem, kLevelDisplayItem}));
-    // The fader's drag took the release; the display's poll finds the
-    // script ended and returns without a step.
+    // The fader's drag took the release, so the button is up: the display's
+    // drag ends at its first poll instead of stepping while the pointer
+    // moves on without the button.
     EXPECT_EQ(automated(Param::kLevel), (std::vector<float>{64.0f * (1.0f / 107.0f)}));
 }
 

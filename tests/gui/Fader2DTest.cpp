@@ -31,6 +31,22 @@ TEST_F(Pad, CursorSitsInTheCornersAtTheEndsOfBothRanges) {
     EXPECT_EQ(region(kPad), padWithIcon(editor->background(), 104, 0, 128));
 }
 
+TEST_F(Pad, DragReachesBothEndsOfBothRanges) {
+    // Each pixel is one step with the cursor's centre under the pointer, up
+    // to the corners, where the values are exactly 1 and 0.
+    run({ScriptEvent::press(100, 70), ScriptEvent::move(161, 39), ScriptEvent::move(162, 38),
+         ScriptEvent::move(200, 0), ScriptEvent::release(200, 0)});
+    EXPECT_EQ(automated(Param::kTime), (std::vector<float>{103.0f * (1.0f / 104.0f), 1.0f}));
+    EXPECT_EQ(automated(Param::kTone), (std::vector<float>{63.0f * (1.0f / 64.0f), 1.0f}));
+    EXPECT_EQ(region(kPad), padWithIcon(editor->background(), 104, 0, 128));
+
+    run({ScriptEvent::press(100, 70), ScriptEvent::move(58, 102), ScriptEvent::move(-5, 65535),
+         ScriptEvent::move(0, 300), ScriptEvent::release(0, 300)});
+    EXPECT_EQ(effect->getParameter(Param::kTime), 0.0f);
+    EXPECT_EQ(effect->getParameter(Param::kTone), 0.0f);
+    EXPECT_EQ(region(kPad), padWithIcon(editor->background(), 0, 64, 128));
+}
+
 TEST_F(Pad, CtrlLocksTheDragToTheAxisThatDiffersMore) {
     hostSets(Param::kTime, 0.25f);
     hostSets(Param::kTone, 0.5f);
@@ -56,6 +72,15 @@ TEST_F(Pad, HoldingStillPollsOncePerMessageAndWritesNothing) {
     // The first pass writes both axes; the two still passes only poll.
     EXPECT_EQ(automations(), 2);
     EXPECT_EQ(idlePolls(), 2);
+}
+
+TEST_F(Pad, FineDragTrailsThePointerOnBothAxes) {
+    // The second message is 30 up and 40 right of the cursor: d = 500, so
+    // each axis moves by 16 / 500 of its distance.
+    run({ScriptEvent::press(100, 70, {true, false}), ScriptEvent::move(100, 70), ScriptEvent::move(140, 40),
+         ScriptEvent::release(140, 40)});
+    EXPECT_EQ(automated(Param::kTone), (std::vector<float>{32.0f * (1.0f / 64.0f), 33.0f * (1.0f / 64.0f)}));
+    EXPECT_EQ(automated(Param::kTime), (std::vector<float>{42.0f * (1.0f / 104.0f), 43.0f * (1.0f / 104.0f)}));
 }
 
 TEST_F(Pad, FineDragLeavesNoGuideLine) {

@@ -1,5 +1,6 @@
 // The one-dimensional fader: knob positions, the drag's ends, the modifier
 // clicks, the fine drag's guide line and the refresh period.
+#include "gfx/Line.h"
 #include "resources/SharedArt.h"
 #include "tests/gui/EditorFixture.h"
 
@@ -97,14 +98,54 @@ TEST_F(FaderDrag, FineDragTrailsThePointer) {
     // First pass: p = -1, d = 610, f = 60 + 0 -> y 60. Second: y 20 from
     // p 60, d = 400: f = 60 + (20 - 60) * 12 / 400 = 58.8 -> 58.
     EXPECT_EQ(automated(kSpeedParam), (std::vector<float>{speedAt(60), speedAt(58)}));
+
+    // Across the fader the distance counts too: 40 along and 40 across,
+    // d = 565.7, f = 100 + 40 * 12 / 565.7 = 100.85, so the knob stays.
+    run({ScriptEvent::press(100, kLevelY, {true, false}), ScriptEvent::move(100, kLevelY),
+         ScriptEvent::move(140, kLevelY + 40), ScriptEvent::release(140, kLevelY + 40)});
+    EXPECT_EQ(automated(Param::kLevel), (std::vector<float>{levelAt(100), levelAt(100)}));
+}
+
+TEST_F(FaderDrag, FineDragShowsAnXorGuideLineFromThePointerToTheKnob) {
+    const gfx::Surface before = screen();
+    std::vector<gfx::Surface> shown;
+    std::vector<gfx::Rect> knobs;
+    editor->afterPoll = [&] {
+        shown.push_back(screen());
+        knobs.push_back(editor->speedFader()->knobRect());
+    };
+    run({ScriptEvent::press(kSpeedX, 60, {true, false}), ScriptEvent::move(40, 40), ScriptEvent::move(45, 30),
+         ScriptEvent::release(45, 30)});
+    ASSERT_EQ(shown.size(), 3u);
+    // Between the speed strip and the pad only the line is drawn: at each
+    // step the one before is gone and the new one runs from the pointer to
+    // the centre of the knob drawn with it.
+    const gfx::Rect between{23, 0, 50, 114};
+    const int pointer[2][2] = {{40, 40}, {45, 30}};
+    for (int step = 1; step <= 2; ++step) {
+        gfx::Surface expected = before;
+        const gfx::Rect& k = knobs[static_cast<std::size_t>(step)];
+        gfx::drawLine(expected, pointer[step - 1][0], pointer[step - 1][1], (k.left + k.right) / 2,
+                      (k.top + k.bottom) / 2, gfx::colors::white, gfx::PenMode::xorPen);
+        const gfx::Surface& actual = shown[static_cast<std::size_t>(step)];
+        int lit = 0;
+        for (int y = between.top; y < between.bottom; ++y)
+            for (int x = between.left; x < between.right; ++x) {
+                ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "step " << step << " at " << x << "," << y;
+                lit += actual.pixel(x, y) != before.pixel(x, y);
+            }
+        EXPECT_GT(lit, 10) << "step " << step;
+    }
 }
 
 TEST_F(FaderDrag, FineDragsLeaveNoTraceOfTheGuideLine) {
     const gfx::Surface untouched = screen();
+    // The last guide line crosses the speed display, which is drawn over
+    // it at every step.
     run({ScriptEvent::press(kSpeedX, 60, {true, false}), ScriptEvent::move(60, 20), ScriptEvent::wait(1),
          ScriptEvent::move(70, 30), ScriptEvent::move(40, 90), ScriptEvent::wait(1), ScriptEvent::move(5, 10),
-         ScriptEvent::release(5, 10)});
-    ASSERT_GE(automated(kSpeedParam).size(), 4u);
+         ScriptEvent::move(40, 125), ScriptEvent::release(40, 125)});
+    ASSERT_GE(automated(kSpeedParam).size(), 5u);
     const gfx::Surface afterDrag = screen();
     run({ScriptEvent::paintRequest()});
     EXPECT_EQ(afterDrag, screen());

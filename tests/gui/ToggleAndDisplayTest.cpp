@@ -1,4 +1,5 @@
 // Toggle buttons, value displays and the interpolation speed's steps.
+#include "gfx/Text.h"
 #include "gui/BitmapDrawing.h"
 #include "gui/SpeedStep.h"
 #include "gui/ToggleButton.h"
@@ -23,15 +24,26 @@ int countPixels(const gfx::Surface& s, gfx::Color color) {
 }
 
 TEST_F(Controls, ToggleAtOneHalfDrawsOn) {
-    // Level can hold 0.5 exactly; a toggle on it shows the on face there.
-    const gfx::Rect rect{4, 4, 17, 17};
+    // Level can hold 0.5 exactly; a toggle on it shows the on face with its
+    // text in black there, and just below it the off face with white text.
+    const gfx::Rect rect{4, 4, 40, 17};
     gui::ToggleButton toggle(effect.get(), editor, Param::kLevel, rect);
+    toggle.setTexts("off", "on");
+    auto face = [](int bitmap, const char* text, gfx::Color color) {
+        gfx::Surface expected(36, 13);
+        const gfx::Rect all{0, 0, 36, 13};
+        gui::drawBitmapInRect(expected, all, *resources::sharedBitmap(bitmap));
+        gfx::drawTextCentered(expected, all, text, color);
+        return expected;
+    };
     hostSets(Param::kLevel, 0.5f);
     toggle.draw();
     editor->idle();
-    gfx::Surface expected(13, 13);
-    gui::drawBitmapInRect(expected, {0, 0, 13, 13}, *resources::sharedBitmap(resources::kButtonPressed));
-    EXPECT_EQ(region(rect), expected);
+    EXPECT_EQ(region(rect), face(resources::kButtonPressed, "on", gfx::colors::black));
+    hostSets(Param::kLevel, 0.49f);
+    toggle.drawIfChanged();
+    editor->idle();
+    EXPECT_EQ(region(rect), face(resources::kButtonReleased, "off", gfx::colors::white));
 }
 
 TEST_F(Controls, ToggleClickTurnsItToTheOtherStateFromTheOneShown) {

@@ -1,6 +1,7 @@
 // The X11 backend inside a window of a real X server (Xvfb under CTest, see
 // run_under_xvfb.sh): the editor's child window, what it shows, clicks sent
-// to it, and a host's bogus window id. Skipped without a display.
+// to it, the about box, the file dialog's answer, and a host's bogus window
+// id. Skipped without a display.
 // GoogleTest before Xlib, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 // clang-format off
@@ -8,13 +9,20 @@
 #include <X11/Xutil.h>
 // clang-format on
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "resources/SharedArt.h"
 #include "tests/effect/editor/EditorTestEffect.h"
 #include "tests/effect/editor/TestEditor.h"
+#include "tests/effect/editor/TestEditorLayout.h"
 #include "tests/support/FakeHost.h"
 
 using Param = ort::test::EditorTestEffect::Param;
@@ -148,6 +156,166 @@ TEST_F(X11Editor, ClicksOnTheWindowDragAFader) {
     dispatch(effEditIdle);
     EXPECT_EQ(effect->getParameter(Param::kLevel), 0.5f);
     EXPECT_EQ(TestEditor::library().modifierCode, 0x3A);
+    dispatch(effEditClose);
+}
+
+// What a user at the screen does with the about box, on a connection of
+// its own while the editor's thread is inside the box's modal loop: waits
+// for the box, reads what it shows, clicks it with Ctrl held and then
+// plainly. Gives up after a few seconds; a box that will not close is then
+// destroyed, so that a fault fails the test instead of hanging it.
+struct AboutBoxUser {
+    Window owner = 0;
+    const std::atomic<bool>* returned = nullptr;
+    bool found = false;
+    bool ownedByEditor = false;
+    bool showedPicture = false;
+    bool closedByCtrlClick = false;
+    bool closedByPlainClick = false;
+
+    static constexpr auto kPatience = std::chrono::seconds(5);
+
+    template <class Condition>
+    static bool waitFor(Condition condition) {
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    static Window findBox(Display* display) {
+        Window root = 0;
+        Window parent = 0;
+        Window* list = nullptr;
+        unsigned count = 0;
+        Window box = 0;
+        if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &list, &count)) return 0;
+        for (unsigned i = 0; i < count && !box; ++i) {
+            char* name = nullptr;
+            if (XFetchName(display, list[i], &name) && name) {
+                if (std::string(name) == "About") box = list[i];
+                XFree(name);
+            }
+        }
+        if (list) XFree(list);
+        return box;
+    }
+
+    bool shows(Display* display, Window box, const gfx::Bitmap& picture) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, box, &attributes) || attributes.map_state != IsViewable ||
+            attributes.width != picture.width() || attributes.height != picture.height())
+            return false;
+        XImage* image = XGetImage(display, box, 0, 0, static_cast<unsigned>(picture.width()),
+                                  static_cast<unsigned>(picture.height()), AllPlanes, ZPixmap);
+        if (!image) return false;
+        bool same = true;
+        for (int y = 0; y < picture.height() && same; ++y)
+            for (int x = 0; x < picture.width() && same; ++x)
+                same = (XGetPixel(image, x, y) & 0xFFFFFFu) == picture.pixel(x, y).rgb();
+        XDestroyImage(image);
+        return same;
+    }
+
+    void click(Display* display, Window box, unsigned state) {
+        XEvent event{};
+        event.xbutton.type = ButtonPress;
+        event.xbutton.display = display;
+        event.xbutton.window = box;
+        event.xbutton.root = DefaultRootWindow(display);
+        event.xbutton.x = 10;
+        event.xbutton.y = 10;
+        event.xbutton.state = state;
+        event.xbutton.button = Button1;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, box, False, ButtonPressMask, &event);
+        XFlush(display);
+    }
+
+    void operator()() {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return;
+        Window box = 0;
+        found = waitFor([&] { return (box = findBox(display)) != 0; });
+        if (found) {
+            Window transientFor = 0;
+            ownedByEditor = XGetTransientForHint(display, box, &transientFor) && transientFor == owner;
+            const gfx::Bitmap& picture = *resources::sharedBitmap(resources::kAboutPicture);
+            showedPicture = waitFor([&] { return shows(display, box, picture); });
+            click(display, box, ControlMask);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            closedByCtrlClick = *returned;
+            if (!closedByCtrlClick) {
+                click(display, box, 0);
+                closedByPlainClick = waitFor([&] { return returned->load(); });
+            }
+            if (!*returned) XDestroyWindow(display, box);
+        }
+        XCloseDisplay(display);
+    }
+};
+
+TEST_F(X11Editor, AboutBoxShowsThePictureAndClosesOnAPlainClick) {
+    ASSERT_EQ(dispatch(effEditOpen, hostHandle()), 1);
+    const std::vector<Window> opened = children();
+    ASSERT_EQ(opened.size(), 1u);
+    dispatch(effEditIdle);
+
+    std::atomic<bool> returned{false};
+    AboutBoxUser user;
+    user.owner = opened[0];
+    user.returned = &returned;
+    std::thread person(std::ref(user));
+    // A click on the about area: the idle call runs the box to its end.
+    sendButton(opened[0], ButtonPress, 200, 90, 0);
+    sendButton(opened[0], ButtonRelease, 200, 90, Button1Mask);
+    XSync(display, False);
+    dispatch(effEditIdle);
+    returned = true;
+    person.join();
+
+    EXPECT_TRUE(user.found);
+    EXPECT_TRUE(user.ownedByEditor);
+    EXPECT_TRUE(user.showedPicture);
+    EXPECT_FALSE(user.closedByCtrlClick);
+    EXPECT_TRUE(user.closedByPlainClick);
+    EXPECT_EQ(AboutBoxUser::findBox(display), 0u);
+    // The editor goes on: its release was handled after the box, and it
+    // still drags.
+    auto* editor = static_cast<TestEditor*>(effect->getEditor());
+    EXPECT_FALSE(editor->mouseIsDown());
+    sendButton(opened[0], ButtonPress, 110, 17, 0);
+    sendMotion(opened[0], 120, 17);
+    sendButton(opened[0], ButtonRelease, 120, 17, Button1Mask);
+    XSync(display, False);
+    dispatch(effEditIdle);
+    EXPECT_EQ(effect->getParameter(Param::kLevel), 64.0f * (1.0f / 107.0f));
+    dispatch(effEditClose);
+}
+
+// No file dialog exists for X11 yet: it answers "cancelled" with an empty
+// path, and the file buttons then neither read nor write a file.
+TEST_F(X11Editor, FileDialogAnswersCancelledAndTheButtonsTouchNoFile) {
+    ASSERT_EQ(dispatch(effEditOpen, hostHandle()), 1);
+    auto* editor = static_cast<TestEditor*>(effect->getEditor());
+    char path[32] = "*.ort";
+    EXPECT_FALSE(editor->window()->chooseFile(platform::FileDialogMode::save, path, sizeof path));
+    EXPECT_EQ(path[0], '\0');
+
+    const std::vector<Window> opened = children();
+    ASSERT_EQ(opened.size(), 1u);
+    // Save, then load.
+    for (int x : {60, 120}) {
+        sendButton(opened[0], ButtonPress, x, 140, 0);
+        sendButton(opened[0], ButtonRelease, x, 140, Button1Mask);
+    }
+    XSync(display, False);
+    dispatch(effEditIdle);
+    EXPECT_EQ(editor->clickTrace, (std::vector<int>{kSaveItem, kLoadItem}));
+    // What a dialog that pretended would have left: the suggested name.
+    EXPECT_NE(access("*.ort", F_OK), 0);
     dispatch(effEditClose);
 }
 

@@ -8,8 +8,11 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exec "$@"
 fi
 dir=$(mktemp -d) || exit 1
-# Xvfb picks a free display number and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+# Xvfb picks a free display number and writes it to the descriptor. Without
+# -noreset the server starts over whenever its last client leaves, as the
+# tests' connections all do between two tests, and a connection made during
+# that reset is refused: the next test would skip or fail by chance.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 tries=0
 while [ ! -s "$dir/display" ] && [ $tries -lt 100 ]; do

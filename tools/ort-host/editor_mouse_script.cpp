@@ -1,5 +1,6 @@
 #include "editor_mouse_script.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "read_file.h"
@@ -10,6 +11,27 @@ namespace {
 constexpr long kLowestCoordinate = -32768;
 constexpr long kHighestCoordinate = 65535;
 constexpr long kLongestWaitMs = 3600000;
+
+// A word of the script as the messages show it, in quotes: a script is any
+// file, and its bytes must neither end the message early (NUL) nor reach
+// the terminal as control sequences.
+std::string shown(const std::string& word) {
+    std::string result = "\"";
+    for (const char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += c;
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            result += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            result += escaped;
+        }
+    }
+    return result + "\"";
+}
 
 std::vector<std::string> wordsOf(const std::string& line) {
     std::vector<std::string> words;
@@ -44,14 +66,14 @@ public:
             }
         }
         if (!ok || used != word.size() || value < low || value > high)
-            fail("bad " + std::string(what) + " \"" + word + "\": give a whole number from " + std::to_string(low) +
+            fail("bad " + std::string(what) + " " + shown(word) + ": give a whole number from " + std::to_string(low) +
                  " to " + std::to_string(high));
         return value;
     }
 
     OrtEditorEvent point(VstInt32 kind, const std::vector<std::string>& words, std::size_t count) const {
-        if (words.size() < 3) fail("\"" + words[0] + "\" needs X and Y");
-        if (words.size() > count) fail("unexpected \"" + words[count] + "\"");
+        if (words.size() < 3) fail(shown(words[0]) + " needs X and Y");
+        if (words.size() > count) fail("unexpected " + shown(words[count]));
         OrtEditorEvent event{kind, 0, 0, 0};
         event.x = static_cast<VstInt32>(whole(words[1], kLowestCoordinate, kHighestCoordinate, "X"));
         event.y = static_cast<VstInt32>(whole(words[2], kLowestCoordinate, kHighestCoordinate, "Y"));
@@ -68,8 +90,8 @@ OrtEditorEvent parseLine(const std::vector<std::string>& words, const LineReader
         OrtEditorEvent event = reader.point(ortEditorPress, words, 5);
         for (std::size_t i = 3; i < words.size(); ++i) {
             const VstInt32 key = words[i] == "shift" ? ortEditorShift : words[i] == "ctrl" ? ortEditorControl : 0;
-            if (key == 0) reader.fail("unknown key \"" + words[i] + "\": give shift or ctrl");
-            if (event.modifiers & key) reader.fail("\"" + words[i] + "\" given twice");
+            if (key == 0) reader.fail("unknown key " + shown(words[i]) + ": give shift or ctrl");
+            if (event.modifiers & key) reader.fail(shown(words[i]) + " given twice");
             event.modifiers |= key;
         }
         return event;
@@ -81,10 +103,10 @@ OrtEditorEvent parseLine(const std::vector<std::string>& words, const LineReader
         return {ortEditorWait, static_cast<VstInt32>(reader.whole(words[1], 0, kLongestWaitMs, "MS")), 0, 0};
     }
     if (verb == "paint") {
-        if (words.size() != 1) reader.fail("unexpected \"" + words[1] + "\"");
+        if (words.size() != 1) reader.fail("unexpected " + shown(words[1]));
         return {ortEditorPaint, 0, 0, 0};
     }
-    reader.fail("unknown event \"" + verb + "\": give down, move, up, wait or paint");
+    reader.fail("unknown event " + shown(verb) + ": give down, move, up, wait or paint");
 }
 
 }  // namespace

@@ -91,6 +91,12 @@ void TestEditor::redrawParameter(VstInt32 index) {
     }
 }
 
+bool TestEditor::stillDown() {
+    const bool down = MyEditor::stillDown();
+    if (afterPoll) afterPoll();
+    return down;
+}
+
 VstInt32 TestEditor::mouseDown(int x, int y) {
     if (!hasBackground()) return 1;
     // Every control under the point runs, in this order.

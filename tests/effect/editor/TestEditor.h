@@ -4,6 +4,7 @@
 // click reached, in order, so that tests can check the dispatch.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,11 +41,15 @@ public:
     VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour) override;
     VstInt32 mouseDown(int x, int y) override;
     void drawAll() override;
+    bool stillDown() override;
 
     // Every item a click reached, in dispatch order, since the last clear.
     std::vector<int> clickTrace;
     int itemsBuilt = 0;
     int updateCount = 0;  // update calls while open
+    // Called after each drag poll, when the window shows everything drawn
+    // before it: tests look at the window in the middle of a drag.
+    std::function<void()> afterPoll;
 
     gui::Fader* speedFader() const { return speed.get(); }
     gui::Fader* levelFader() const { return level.get(); }
