@@ -21,6 +21,7 @@
 //   kOlder                   an older chunk layout (recordSize 0: none)
 //   kChannels, kCanMono      the build's inputs, and whether it offers mono
 //   kEffectName, kProductString   what the host shows
+//   kInitialProgramName      the name of every fresh program
 //   kComparedValues          the values that tell one program's sound apart
 #pragma once
 
@@ -94,9 +95,19 @@ public:
     // Fills a preset with the effect's initial values for slot `preset`
     // (origin, values, slide speed, sync records).
     virtual void initPreset(Preset& record, int preset) = 0;
-    // Fills the head of a fresh program: values, sync records, name. The
-    // chain and the presets are filled by the bank.
-    virtual void initProgramHead(Program& record) = 0;
+    // Fills the head of a fresh program, whose presets are already there:
+    // by default the first preset's values and sync records, the slider at
+    // 0, no slide time, load speed off and the effect's initial name.
+    // Effects add the values derived from those (center, width...).
+    virtual void initProgramHead(Program& record) {
+        const Preset& first = record.presets[0];
+        for (int k = 0; k < kMorphCount; ++k) record.*Layout::kProgramMorph[k] = first.*Layout::kPresetMorph[k];
+        std::memcpy(record.sync, first.sync, sizeof record.sync);
+        record.intslide = 0.0f;
+        record.speedint = 0.0f;
+        record.loadSpeed = 0;
+        copyName(record.name, Layout::kInitialProgramName);
+    }
 
     // --- what the host sees -------------------------------------------------
 
@@ -426,9 +437,9 @@ protected:
 
     void initialiseProgram(Program& p) {
         std::memset(&p, 0, sizeof p);
-        initProgramHead(p);
-        for (int i = 0; i < kChainSteps; ++i) p.chain[i] = i;
         for (int i = 0; i < kPresetCount; ++i) initPreset(p.presets[i], i);
+        for (int i = 0; i < kChainSteps; ++i) p.chain[i] = i;
+        initProgramHead(p);
     }
 
     // The start of every parameter write: the value is limited to 0..1 and

@@ -140,6 +140,7 @@ struct EchoLayout {
     static constexpr bool kCanMono = false;
     static constexpr const char* kEffectName = "Echoes";
     static constexpr const char* kProductString = Channels == 1 ? "ORT Echoes" : "ORT Echoes Stereo";
+    static constexpr const char* kInitialProgramName = "Init Echo";
     // What tells one program's sound from another's (wet/dry, center and
     // width do not).
     static constexpr float Program::*kComparedValues[] = {

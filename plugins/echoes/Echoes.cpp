@@ -39,26 +39,9 @@ void Echoes<Channels>::initPreset(Preset& record, int preset) {
 
 template <int Channels>
 void Echoes<Channels>::initProgramHead(Program& record) {
-    Preset row;
-    fillBuiltInPreset(row, 0);
-    record.first = row.first;
-    record.last = row.last;
-    record.center = (row.first + row.last) / 2.0f;
-    record.width = row.last - row.first;
-    record.nrOfDel = row.nrOfDel;
-    record.ampDis = row.ampDis;
-    record.delDis = row.delDis;
-    record.ranDel = row.ranDel;
-    record.varRate = row.varRate;
-    record.feedback = row.feedback;
-    record.stereo = row.stereo;
-    record.gain = row.gain;
-    record.wetDry = row.wetDry;
-    record.intslide = 0.0f;
-    record.speedint = 0.0f;
-    record.loadSpeed = 0;
-    initialSyncRecords(record.sync);
-    vstStringCopy(record.name, "Init Echo", kNameLength);
+    Base::initProgramHead(record);
+    record.center = (record.first + record.last) / 2.0f;
+    record.width = record.last - record.first;
 }
 
 // --- parameters ---------------------------------------------------------------

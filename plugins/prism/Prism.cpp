@@ -32,27 +32,9 @@ void Prism<Channels>::initPreset(Preset& record, int preset) {
 
 template <int Channels>
 void Prism<Channels>::initProgramHead(Program& record) {
-    Preset first;
-    std::memset(&first, 0, sizeof first);
-    fillPreset(first, 0);
-    record.left = first.left;
-    record.right = first.right;
-    record.center = (first.left + first.right) / 2.0f;
-    record.width = first.right - first.left;
-    record.frDis = first.frDis;
-    record.ranFr = first.ranFr;
-    record.ranAmp = first.ranAmp;
-    record.resonance = first.resonance;
-    record.mode = first.mode;
-    record.loop = first.loop;
-    record.stereo = first.stereo;
-    record.gain = first.gain;
-    record.wetDry = 1.0f;
-    record.intslide = 0.0f;
-    record.speedint = 0.0f;
-    record.loadSpeed = 0;
-    initialSync(record.sync);
-    vstStringCopy(record.name, "Init Prisme", kNameLength);
+    Base::initProgramHead(record);
+    record.center = (record.left + record.right) / 2.0f;
+    record.width = record.right - record.left;
 }
 
 // --- parameters ---------------------------------------------------------------

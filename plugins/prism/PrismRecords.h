@@ -129,6 +129,7 @@ struct PrismLayout {
     static constexpr bool kCanMono = Channels == 1;
     static constexpr const char* kEffectName = Channels == 1 ? "Prism" : "PrismStereo";
     static constexpr const char* kProductString = Channels == 1 ? "ORT Prism" : "ORT Prism Stereo";
+    static constexpr const char* kInitialProgramName = "Init Prisme";
     // What tells one program's sound from another's (wet/dry, center and
     // width do not).
     static constexpr float Program::*kComparedValues[] = {

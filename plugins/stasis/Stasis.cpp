@@ -76,25 +76,9 @@ void Stasis<Channels>::initPreset(Preset& record, int) {
 
 template <int Channels>
 void Stasis<Channels>::initProgramHead(Program& record) {
-    Preset values;
-    initPreset(values, 0);
-    record.left = values.left;
-    record.right = values.right;
-    record.center = (values.left + values.right) / 2.0f;
-    record.duration = values.right - values.left;
-    record.pitch = values.pitch;
-    record.offset = values.offset;
-    record.ranpitch = values.ranpitch;
-    record.randur = values.randur;
-    record.loop = values.loop;
-    record.stereo = values.stereo;
-    record.gain = values.gain;
-    record.wetDry = 1.0f;
-    record.intslide = 0.0f;
-    record.speedint = 0.0f;
-    record.loadSpeed = 0;
-    initialSync(record.sync);
-    vstStringCopy(record.name, Channels == 1 ? "Init Stasis" : "Init StasisStereo", kNameLength);
+    Base::initProgramHead(record);
+    record.center = (record.left + record.right) / 2.0f;
+    record.duration = record.right - record.left;
 }
 
 // --- parameters ---------------------------------------------------------------

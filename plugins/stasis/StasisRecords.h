@@ -117,6 +117,7 @@ struct StasisLayout {
     static constexpr bool kCanMono = Channels == 1;
     static constexpr const char* kEffectName = Channels == 1 ? "Stasis" : "StasisStereo";
     static constexpr const char* kProductString = Channels == 1 ? "ORT Stasis" : "ORT Stasis Stereo";
+    static constexpr const char* kInitialProgramName = Channels == 1 ? "Init Stasis" : "Init StasisStereo";
     // What tells one program's sound from another's (wet/dry does not).
     static constexpr float Program::*kComparedValues[] = {
         &Program::left,   &Program::right, &Program::pitch,  &Program::offset, &Program::ranpitch,

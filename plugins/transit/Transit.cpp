@@ -53,17 +53,6 @@ void Transit<Channels>::initPreset(Preset& record, int preset) {
     initialSync(record.sync);
 }
 
-template <int Channels>
-void Transit<Channels>::initProgramHead(Program& record) {
-    for (int k = 0; k < Layout::kMorphCount; ++k)
-        record.*Layout::kProgramMorph[k] = this->getParameterDefault(Layout::kMorphParams[k]);
-    record.intslide = 0.0f;
-    record.speedint = 0.0f;
-    record.loadSpeed = 0;
-    initialSync(record.sync);
-    vstStringCopy(record.name, Layout::kInitialProgramName, kNameLength);
-}
-
 // --- parameters ---------------------------------------------------------------
 
 template <int Channels>

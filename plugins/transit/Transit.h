@@ -52,7 +52,6 @@ public:
     void getDisplayFor(VstInt32 index, float value, char* text) override;
     void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
-    void initProgramHead(Program& record) override;
 
     // Where the trajectory control draws the sources, and how far the delay
     // moved during the last block (in line lengths).

@@ -73,6 +73,7 @@ struct BankTestLayout {
     static constexpr bool kCanMono = Channels == 1;
     static constexpr const char* kEffectName = Channels == 1 ? "BankTest" : "BankTestStereo";
     static constexpr const char* kProductString = "ORT PlugIn";
+    static constexpr const char* kInitialProgramName = Channels == 1 ? "Init BankTest" : "Init BankTestStereo";
     static constexpr float Program::*kComparedValues[] = {&Program::level, &Program::time, &Program::tone};
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 't', 'B', '1');
     // The older layout: the head up to the chain, then presets without
