@@ -11,12 +11,6 @@
 namespace ort::echoes {
 namespace {
 
-std::vector<unsigned char> chunk(AudioEffect& effect, bool program) {
-    void* data = nullptr;
-    const VstInt32 size = effect.getChunk(&data, program);
-    return std::vector<unsigned char>(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
-}
-
 template <class T>
 T at(const std::vector<unsigned char>& bytes, size_t offset) {
     T value;
@@ -28,8 +22,8 @@ TEST_F(StereoEchoes, ProgramRecordByteForByte) {
     set(kWetDry, 0.25f);
     set(kLoadSpeed, 1.0f);
     set(kFirst, 0.125f);
-    EXPECT_EQ(chunk(*effect, false).size(), 29240u);
-    const std::vector<unsigned char> bytes = chunk(*effect, true);
+    EXPECT_EQ(chunk(false).size(), 29240u);
+    const std::vector<unsigned char> bytes = chunk(true);
     ASSERT_EQ(bytes.size(), 5848u);
     EXPECT_EQ(at<float>(bytes, 8), 0.125f);
     EXPECT_EQ(at<float>(bytes, 12), 0.125f + msValue(200.0f));  // absolute, not the span
@@ -78,7 +72,7 @@ TEST_F(StereoEchoes, BuiltInPresetsFromTheirTexts) {
 }
 
 TEST_F(StereoEchoes, HostileChunksAreBroughtIntoRange) {
-    std::vector<unsigned char> bytes = chunk(*effect, true);
+    std::vector<unsigned char> bytes = chunk(true);
     const float first = 0.8f, last = 0.2f, nan = std::nanf("");
     const int32_t step = 99;
     std::memcpy(bytes.data() + 8, &first, 4);

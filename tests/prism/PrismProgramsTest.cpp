@@ -12,12 +12,6 @@
 namespace ort::prism {
 namespace {
 
-std::vector<unsigned char> chunk(AudioEffect& effect, bool program) {
-    void* data = nullptr;
-    const VstInt32 size = effect.getChunk(&data, program);
-    return std::vector<unsigned char>(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
-}
-
 template <class T>
 T at(const std::vector<unsigned char>& bytes, size_t offset) {
     T value;
@@ -96,13 +90,13 @@ TEST_F(StereoPrism, BuiltInRowsAFewExactValues) {
 }
 
 TEST_F(StereoPrism, ChunkSizesAndOffsets) {
-    EXPECT_EQ(chunk(*effect, false).size(), 29580u);
+    EXPECT_EQ(chunk(false).size(), 29580u);
     set(kMode, 1.0f);
     set(kLoop, 1.0f);
     set(kWetDry, 0.25f);
     set(kLoadSpeed, 1.0f);
     set(kFrDis, 0.125f);
-    const auto bytes = chunk(*effect, true);
+    const auto bytes = chunk(true);
     ASSERT_EQ(bytes.size(), 5916u);
     EXPECT_EQ(at<float>(bytes, 16), 0.125f);
     EXPECT_EQ(at<float>(bytes, 36), 1.0f);
@@ -122,7 +116,7 @@ TEST_F(StereoPrism, ChunkSizesAndOffsets) {
 TEST_F(StereoPrism, ChunksRoundTripKeepingTheUnusedBytes) {
     set(kResonance, 0.9f);
     set(kLoop, 1.0f);
-    auto bank = chunk(*effect, false);
+    auto bank = chunk(false);
     put(bank, 5916 * 2 + 20, 0.375f);        // program 3's unused float
     put(bank, 5916 * 2 + 388 + 16, 0.625f);  // its first preset's
     PrismeStereoVST other(host.callback());
@@ -130,7 +124,7 @@ TEST_F(StereoPrism, ChunksRoundTripKeepingTheUnusedBytes) {
     EXPECT_EQ(other.getParameter(kResonance), 0.9f);
     EXPECT_EQ(other.filterBank().lineCount(), 64);
     other.setProgram(2);
-    const auto back = chunk(other, false);
+    const auto back = chunkOf(other, false);
     EXPECT_EQ(at<float>(back, 5916 * 2 + 20), 0.375f);
     EXPECT_EQ(at<float>(back, 5916 * 2 + 388 + 16), 0.625f);
     for (VstInt32 size : {5915, 5917, 0, 29580}) EXPECT_EQ(other.setChunk(bank.data(), size, true), 0) << size;
@@ -138,7 +132,7 @@ TEST_F(StereoPrism, ChunksRoundTripKeepingTheUnusedBytes) {
 }
 
 TEST_F(MonoPrism, HostileChunkValuesAreBroughtIntoRange) {
-    auto bytes = chunk(*effect, true);
+    auto bytes = chunk(true);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     put(bytes, 0, nan);            // left
     put(bytes, 4, 7.0f);           // right

@@ -9,12 +9,6 @@
 namespace ort::stasis {
 namespace {
 
-std::vector<unsigned char> chunk(AudioEffect& effect, bool program) {
-    void* data = nullptr;
-    const VstInt32 size = effect.getChunk(&data, program);
-    return std::vector<unsigned char>(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
-}
-
 TEST_F(StereoStasis, InitialProgramsFromTheirTexts) {
     const Program& p = effect->program(2);
     EXPECT_STREQ(p.name, "Init StasisStereo");
@@ -47,11 +41,11 @@ TEST_F(MonoStasis, MonoProgramName) {
 }
 
 TEST_F(StereoStasis, ChunkSizesAndRoundTrip) {
-    EXPECT_EQ(chunk(*effect, true).size(), 5780u);
-    EXPECT_EQ(chunk(*effect, false).size(), 28900u);
+    EXPECT_EQ(chunk(true).size(), 5780u);
+    EXPECT_EQ(chunk(false).size(), 28900u);
     set(kPitch, 0.75f);
     set(kLoop, 1.0f);
-    auto bank = chunk(*effect, false);
+    auto bank = chunk(false);
     StasisStereoVST other(host.callback());
     EXPECT_EQ(other.setChunk(bank.data(), static_cast<VstInt32>(bank.size()), false), 1);
     EXPECT_EQ(other.getParameter(kPitch), 0.75f);
