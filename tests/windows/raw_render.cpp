@@ -7,6 +7,7 @@
 //       VALUE normalised; with @FRAME the change lands at the first block
 //       boundary at or after that frame, as host automation would
 //   raw_render compare A B TOLERANCE             (exit 0 when within tolerance)
+//   raw_render flags LIB                         (prints the descriptor's flags)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -175,9 +176,22 @@ int compare(const char* a, const char* b, double tolerance) {
 
 }  // namespace
 
+int flags(const char* library) {
+    EntryProc entry = findEntry(library);
+    AEffect* effect = entry ? entry(hostCallback) : nullptr;
+    if (!effect || effect->magic != kEffectMagic) {
+        std::fprintf(stderr, "raw_render: no effect from %s\n", library);
+        return 2;
+    }
+    std::printf("%d\n", static_cast<int>(effect->flags));
+    effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "render") == 0) return render(argv[2], argv[3], argc - 4, argv + 4);
     if (argc == 5 && std::strcmp(argv[1], "compare") == 0) return compare(argv[2], argv[3], std::atof(argv[4]));
-    std::fprintf(stderr, "usage: raw_render render LIB OUT [INDEX=VALUE]... | compare A B TOLERANCE\n");
+    if (argc == 3 && std::strcmp(argv[1], "flags") == 0) return flags(argv[2]);
+    std::fprintf(stderr, "usage: raw_render render LIB OUT [INDEX=VALUE]... | compare A B TOLERANCE | flags LIB\n");
     return 2;
 }

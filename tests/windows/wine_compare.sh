@@ -2,7 +2,8 @@
 # wine_compare.sh LINUX_BUILD WIN64_BUILD: renders each plug-in of
 # plugins.txt with its Linux build and with its 64-bit Windows build under
 # Wine, and compares the outputs sample for sample. The platforms' maths
-# libraries differ in the last bit, hence the tolerance of 1e-6.
+# libraries differ in the last bit, hence the tolerance of 1e-6. Until the
+# Windows window backend exists, no DLL may announce an editor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$(cd "$1" && pwd)
@@ -18,6 +19,8 @@ while read -r name settings; do
   so=$(find "$linux" -name "$name.so" -not -path '*/CMakeFiles/*' | head -n 1)
   dll=$(find "$win" -name "$name.dll" -not -path '*/CMakeFiles/*' -not -path '*/wineprefix/*' | head -n 1)
   if [ -z "$so" ] || [ -z "$dll" ]; then echo "$name: library missing" >&2; status=1; continue; fi
+  dllFlags=$("$wine" "$win/tests/windows/raw_render.exe" flags "$dll" | tr -d '\r')
+  if [ $((dllFlags & 1)) -ne 0 ]; then echo "$name.dll announces an editor it cannot open" >&2; status=1; fi
   n=0
   IFS='|' read -ra groups <<< "$settings"
   for group in "${groups[@]}"; do
