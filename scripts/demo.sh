@@ -51,7 +51,7 @@ render "$plugins/prism/Prism.so" demo "$out/prism-mono.wav" \
 # pitch rising as it approaches and falling as it recedes; over the bells
 # the orbit turns the other way at half the speed.
 render "$plugins/transit/Transit.so" demo "$out/transit-mono.wav" \
-  --set "circ amp=0.6" --set "circ fre=0.554" --set "Y pos=0.7" --set "mov var=0.6" --set "time=0.3" \
+  --set "circ amp=0.6" --set "circ fre=0.554" --set "Y pos=0.7" --set "mov var=0.6" --set "time=0.3" --set "amp var=0.25" \
   --set-at 5.0 "circ fre=0.47" --tail 1
 # The stereo build: each input's source on the same orbit, half a turn
 # apart around spread centres; at 3 s the centre moves left, at 5 s the
