@@ -73,6 +73,9 @@ public:
     static_assert(Layout::kNumParams <= kSyncRoom, "one sync record per parameter");
     static_assert(sizeof(Program) % 4 == 0, "streams count 32-bit words");
     static constexpr double kMorphArrival = 1e-6;
+    // Every effect starts with a live slide time of two seconds, whatever
+    // its program records hold.
+    static constexpr float kInitialSlideSpeed = 1.0f / 15.0f;
 
     PresetBankEffect(audioMasterCallback audioMaster, EffectLibrary& library)
         : myEffectVST(audioMaster, kProgramCount, Layout::kNumParams, library) {

@@ -7,12 +7,6 @@
 #include "plugins/echoes/EchoParameterMappings.h"
 
 namespace ort::echoes {
-namespace {
-
-constexpr float kInitialLiveSpeed = 1.0f / 15.0f;  // two seconds
-
-}  // namespace
-
 template <int Channels>
 Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engine(library().random) {
     if (!engine.ok()) {
@@ -27,7 +21,7 @@ Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engi
     // times instead of crowding time 0 until the switcher has moved them.
     engine.settleTaps();
     // The live slide time starts at two seconds; the records keep their own.
-    this->setLiveSpeed(kInitialLiveSpeed);
+    this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
 
 // --- records ------------------------------------------------------------------

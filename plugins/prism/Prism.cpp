@@ -8,19 +8,13 @@
 #include "plugins/prism/PrismPresets.h"
 
 namespace ort::prism {
-namespace {
-
-constexpr float kInitialLiveSpeed = 1.0f / 15.0f;  // two seconds
-
-}  // namespace
-
 template <int Channels>
 Prism<Channels>::Prism(audioMasterCallback host) : Base(host, library()), engine(library().random) {
     this->describeEffect();
     // Selecting program 0 sets every engine value, the resonance included,
     // before the first block.
     this->initialiseBank();
-    this->setLiveSpeed(kInitialLiveSpeed);
+    this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
 
 // --- records ------------------------------------------------------------------

@@ -9,8 +9,6 @@
 namespace ort::stasis {
 namespace {
 
-constexpr float kInitialLiveSpeed = 1.0f / 15.0f;  // two seconds
-
 // Reads back what a format prints: the value a user would see.
 float printedAs(const char* format, float value) {
     char text[64];
@@ -52,7 +50,7 @@ Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, library()), engi
     this->setProgram(0);
     suspend();
     this->loadSpeed = false;
-    this->setLiveSpeed(kInitialLiveSpeed);
+    this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
 
 // --- records ------------------------------------------------------------------
@@ -243,7 +241,7 @@ void Stasis<Channels>::applyValues(const float* values) {
 template <int Channels>
 void Stasis<Channels>::resetVoices() {
     this->loadSpeed = false;
-    this->setLiveSpeed(kInitialLiveSpeed);
+    this->setLiveSpeed(Base::kInitialSlideSpeed);
     engine.resetVoices();
 }
 

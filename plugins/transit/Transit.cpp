@@ -9,8 +9,6 @@
 namespace ort::transit {
 namespace {
 
-constexpr float kInitialMorphSpeed = 1.0f / 15.0f;  // two seconds
-
 // Every built-in column but the morph time is a morphable value of both builds.
 template <class Layout>
 constexpr bool builtInColumnsFit() {
@@ -33,7 +31,7 @@ Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
     this->initialiseBank();
     engine.reset();
     // The live morph time starts at two seconds; the program keeps its own.
-    this->setLiveSpeed(kInitialMorphSpeed);
+    this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
 
 // --- records ------------------------------------------------------------------

@@ -101,7 +101,7 @@ public:
     explicit BankTestEffect(audioMasterCallback host) : Base(host, library()) {
         this->describeEffect();
         this->initialiseBank();
-        this->setLiveSpeed(1.0f / 15.0f);
+        this->setLiveSpeed(Base::kInitialSlideSpeed);
     }
 
     static EffectLibrary& library() {
