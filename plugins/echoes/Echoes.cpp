@@ -7,6 +7,7 @@
 #include "plugins/echoes/EchoParameterMappings.h"
 
 namespace ort::echoes {
+
 template <int Channels>
 Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engine(library().random) {
     if (!engine.ok()) {

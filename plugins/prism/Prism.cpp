@@ -8,6 +8,7 @@
 #include "plugins/prism/PrismPresets.h"
 
 namespace ort::prism {
+
 template <int Channels>
 Prism<Channels>::Prism(audioMasterCallback host) : Base(host, library()), engine(library().random) {
     this->describeEffect();
