@@ -326,27 +326,32 @@ public:
         }
         for (size_t i = 0; i < count; ++i) sanitise(first[i]);
         setProgram(curProgram);
-        editorRedraw();
+        editorReload();
         return 1;
     }
 
-    // --- program stream ----------------------------------------------------
+    // --- program stream and preset files -----------------------------------
 
-    void writeProgram(FILE* stream) override {
-        if (!stream) return;
-        std::memcpy(current().chain, liveChain, sizeof liveChain);
-        writeProgramStream(stream, Layout::kUniqueId, &current(), sizeof(Program));
+    void writeProgram(FILE* stream) override { writeProgramTo(stream); }
+    void readProgram(FILE* stream) override { readProgramFrom(stream); }
+
+    bool savePresetFile(const char* path) override {
+        FILE* file = path ? std::fopen(path, "wb") : nullptr;
+        if (!file) return false;
+        bool written = writeProgramTo(file) && writePresetExtra(file);
+        written = std::fflush(file) == 0 && written;
+        return std::fclose(file) == 0 && written;
     }
 
-    void readProgram(FILE* stream) override {
-        if (!stream) return;
-        Program fresh;
-        initialiseProgram(fresh);
-        if (!readProgramStream(stream, Layout::kUniqueId, Layout::kAcceptAlsoId, &fresh, sizeof fresh)) return;
-        sanitise(fresh);
-        current() = fresh;
-        setProgram(curProgram);
-        editorRedraw();
+    // What follows the program is read only when the program was taken: a
+    // refused file's bytes mean nothing to this build.
+    bool loadPresetFile(const char* path) override {
+        FILE* file = path ? std::fopen(path, "rb") : nullptr;
+        if (!file) return false;
+        const bool taken = readProgramFrom(file);
+        if (taken) readPresetExtra(file);
+        std::fclose(file);
+        return taken;
     }
 
     // --- tempo synchronisation of the slide speed ---------------------------
@@ -509,11 +514,33 @@ protected:
 
     Program& current() { return programs[curProgram]; }
 
-    // Editor notifications; the editor toolkit refines them. Every one is
-    // safe without an editor.
-    virtual void editorPresetLoaded(VstInt32) { editorRedraw(); }
-    virtual void editorPresetsChanged() { editorRedraw(); }
-    virtual void editorRedraw() {
+    // What a preset file holds after the program stream (Stasis: its
+    // captured sound); nothing by default.
+    virtual bool writePresetExtra(FILE*) { return true; }
+    virtual void readPresetExtra(FILE*) {}
+
+    // Editor notifications. They may come on the audio thread, so they only
+    // record what changed (EditorNotices); every one is safe without an
+    // editor.
+    void editorPresetLoaded(VstInt32 preset) {
+        notices.presetLoaded(preset);
+        editorRedraw();
+    }
+    // The grid's slots and the chain are shown anew from the live bank.
+    void editorPresetsChanged() {
+        uint32_t full = 0;
+        for (int i = 0; i < kPresetCount; ++i)
+            if (livePresets[i].origin == kOriginSaved) full |= 1u << i;
+        notices.presetSlots(full);
+        notices.post(EditorNotices::kChain);
+        editorRedraw();
+    }
+    // A chunk or a file replaced the program: the grid is drawn anew.
+    void editorReload() {
+        notices.post(EditorNotices::kReload);
+        editorRedraw();
+    }
+    void editorRedraw() {
         if (editor) editor->postUpdate();
     }
 
@@ -528,6 +555,24 @@ protected:
     bool loadSpeed = false;
 
 private:
+    bool writeProgramTo(FILE* stream) {
+        if (!stream) return false;
+        std::memcpy(current().chain, liveChain, sizeof liveChain);
+        return writeProgramStream(stream, Layout::kUniqueId, &current(), sizeof(Program));
+    }
+
+    bool readProgramFrom(FILE* stream) {
+        if (!stream) return false;
+        Program fresh;
+        initialiseProgram(fresh);
+        if (!readProgramStream(stream, Layout::kUniqueId, Layout::kAcceptAlsoId, &fresh, sizeof fresh)) return false;
+        sanitise(fresh);
+        current() = fresh;
+        setProgram(curProgram);
+        editorReload();
+        return true;
+    }
+
     void applySyncedSpeed() {
         const float seconds = tempo.durationMs(liveSync[kSpeedParam]) / 1000.0f;
         const float v = clampNormalised(seconds / 30.0f);

@@ -43,6 +43,14 @@ VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr 
         case ortOpMorphPosition:
             // The morph position in millionths, for the project's host.
             return static_cast<VstIntPtr>(morphPosition * 1e6);
+        case ortOpSavePresetFile:
+        case ortOpLoadPresetFile: {
+            // The path comes from another program: it must end within the
+            // longest path a system takes.
+            const char* path = static_cast<const char*>(ptr);
+            if (!path || strnlen(path, kLongestPresetPath) == kLongestPresetPath || path[0] == '\0') return 0;
+            return (opcode == ortOpSavePresetFile ? savePresetFile(path) : loadPresetFile(path)) ? 1 : 0;
+        }
         default:
             if (editor)
                 if (const VstIntPtr answer = editor->privateOpcode(opcode, index, value, ptr, opt)) return answer;
@@ -238,6 +246,10 @@ bool myEffectVST::syncIsBarOrLonger(VstInt32 index) {
 }
 
 VstInt32 myEffectVST::getSyncBarLimit() { return ort::kMaxSyncCount; }
+
+// Effects with programs write and read their files; a bare effect has none.
+bool myEffectVST::savePresetFile(const char*) { return false; }
+bool myEffectVST::loadPresetFile(const char*) { return false; }
 
 void myEffectVST::trackHostTempo() {
     ort::TempoGrid host = tempo;

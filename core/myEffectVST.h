@@ -4,8 +4,10 @@
 // the morph state, and the operations the editor uses.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
+#include "core/EditorNotices.h"
 #include "core/EffectLibrary.h"
 #include "core/TempoSync.h"
 #include "host/AudioEffectX.h"
@@ -13,6 +15,9 @@
 class myEffectVST : public AudioEffectX {
 public:
     static constexpr int kChainSteps = 8;
+    // Preset file paths end within this many bytes, the terminating zero
+    // included (the longest path Linux takes).
+    static constexpr size_t kLongestPresetPath = 4096;
 
     myEffectVST(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams,
                 ort::EffectLibrary& library);
@@ -54,10 +59,18 @@ public:
     virtual void syncFitBar(VstInt32 index);                              // 144
     virtual bool syncIsBarOrLonger(VstInt32 index);                       // 145
     virtual VstInt32 getSyncBarLimit();                                   // 146
+    // A whole preset file at `path`: the program stream, and after it
+    // whatever the effect keeps beside its program (Stasis: the captured
+    // sound). Save answers whether everything was written; load whether
+    // the file's program was taken.
+    virtual bool savePresetFile(const char* path);                        // 147
+    virtual bool loadPresetFile(const char* path);                        // 148
 
     ort::EffectLibrary& library() { return lib; }
     const ort::EffectLibrary& library() const { return lib; }
     const ort::TempoGrid& tempoGrid() const { return tempo; }
+    // What the editor is to show of preset changes; see EditorNotices.
+    ort::EditorNotices& editorNotices() { return notices; }
 
 protected:
     // Reads the host's tempo and metre; on a change stores them and calls
@@ -83,6 +96,7 @@ protected:
     ort::SyncRecord* syncTable = nullptr;  // numParams records, owned by the effect
     ort::TempoGrid tempo;
     int16_t hostModeFlag = 0;
+    ort::EditorNotices notices;
 
 private:
     ort::EffectLibrary& lib;

@@ -71,6 +71,7 @@ VstIntPtr MyEditor::privateOpcode(VstInt32 opcode, VstInt32, VstIntPtr value, vo
         case ortOpEditorPixels:
             return ptr ? copyPixels(*scripted, *static_cast<OrtEditorPixels*>(ptr)) : 0;
         case ortOpEditorFileAnswer:
+            // Queued in line with the events (see platform/EditorChannel.h).
             if (ptr) {
                 const char* path = static_cast<const char*>(ptr);
                 scripted->answerNextFileDialog(std::string(path, strnlen(path, kLongestPath)));

@@ -25,7 +25,13 @@ struct EditorLibrary {
     // 0, or one of the codes in gui/ModifierCode.h.
     std::uint8_t modifierCode = 0;
 
+    // Room for any path the system can open: Windows' dialog stays with its
+    // classic limit, Linux paths go up to 4095 bytes.
+#ifdef _WIN32
     static constexpr int kFileBufferSize = 256;
+#else
+    static constexpr int kFileBufferSize = 4096;
+#endif
     char fileBuffer[kFileBufferSize] = {};
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/Line.h"
+#include "gui/EditGesture.h"
 #include "gui/BitmapDrawing.h"
 #include "gui/MyEditor.h"
 #include "resources/SharedArt.h"
@@ -125,6 +126,7 @@ void Fader::getKnobState(VstInt32* on, VstInt32* colour) const {
 }
 
 void Fader::track() {
+    const EditGesture gesture(fx, index);
     if (editor->isOptionDown()) {
         fx->setParameterAutomated(index, fx->getParameterDefault(index));
         editor->redrawParameter(index);

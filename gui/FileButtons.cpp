@@ -1,5 +1,4 @@
 // The save and load buttons of MyEditor, and the file dialog they use.
-#include <cstdio>
 #include <cstring>
 
 #include "gui/BitmapDrawing.h"
@@ -39,7 +38,9 @@ bool MyEditor::fileDialog(bool save, char* path, int size) {
     std::memcpy(lib.fileBuffer, kPresetPattern, sizeof kPresetPattern);
     const auto mode = save ? platform::FileDialogMode::save : platform::FileDialogMode::open;
     if (!windowHandle->chooseFile(mode, lib.fileBuffer, sizeof lib.fileBuffer)) return false;
-    lib.fileBuffer[sizeof lib.fileBuffer - 1] = '\0';
+    // An unterminated or too long answer is refused: a cut path would name
+    // another file.
+    if (!std::memchr(lib.fileBuffer, '\0', sizeof lib.fileBuffer)) return false;
     if (std::strlen(lib.fileBuffer) >= static_cast<std::size_t>(size)) return false;
     std::strcpy(path, lib.fileBuffer);
     return true;
@@ -57,11 +58,8 @@ void MyEditor::runFileButton(bool save) {
 
     char path[EditorLibrary::kFileBufferSize];
     if (!fileDialog(save, path, sizeof path)) return;
-    std::FILE* file = std::fopen(path, save ? "wb" : "rb");
-    if (!file) return;
-    if (save) fx->writeProgram(file);
-    else fx->readProgram(file);
-    std::fclose(file);
+    if (save) fx->savePresetFile(path);
+    else fx->loadPresetFile(path);
 }
 
 }  // namespace ort::gui

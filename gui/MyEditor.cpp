@@ -4,6 +4,8 @@
 
 #include "gfx/Blit.h"
 #include "gui/ModifierCode.h"
+#include "gui/MyPreset.h"
+#include "gui/MySuperPreset.h"
 #include "resources/SharedArt.h"
 
 namespace ort::gui {
@@ -69,6 +71,8 @@ VstIntPtr MyEditor::open(void* parentWindow) {
     }
     ++lib.openEditors;
     systemWindow = parentWindow;
+    takeEffectNotices();
+    if (grid) grid->setProgress(fx->getMorphPosition());
     drawAll();
     presentIfNeeded();
     return 1;
@@ -91,11 +95,65 @@ void MyEditor::close() {
 
 void MyEditor::idle() {
     if (windowHandle) windowHandle->dispatchEvents(*events);
+    if (takeEffectNotices()) postUpdate();
     if (updateFlag) {
         updateFlag = 0;
         update();
+        refreshPresetControls();
     }
     presentIfNeeded();
+}
+
+bool MyEditor::takeEffectNotices() {
+    ort::EditorNotices& notices = fx->editorNotices();
+    const std::uint32_t changes = notices.take();
+    if (changes == 0) return false;
+    if (changes & ort::EditorNotices::kPresetSlots) {
+        const std::uint32_t full = notices.fullSlots();
+        for (int slot = 0; slot < MyPreset::kSlots; ++slot) setPresetSlotState(slot, (full >> slot) & 1u);
+        redrawPresetGrid();
+    }
+    if ((changes & ort::EditorNotices::kChain) && chain) chain->markChanged();
+    if (changes & ort::EditorNotices::kReload) markReload();
+    if (changes & ort::EditorNotices::kPresetLoaded) showPresetLoaded(notices.loadedPreset());
+    return true;
+}
+
+void MyEditor::refreshPresetControls() {
+    if (!isOpen()) return;
+    if (chain) chain->drawIfNotYetDrawn();
+    if (grid) {
+        grid->setProgress(fx->getMorphPosition());
+        grid->drawProgressBar();
+    }
+    if (reloadFlag) {
+        reloadFlag = 0;
+        redrawPresetGrid();
+    }
+}
+
+void MyEditor::createPresetControls(VstInt32 presetParameter, const gfx::Rect& gridRect, const gfx::Rect& chainRect) {
+    grid = std::make_unique<MyPreset>(fx, this, presetParameter, gridRect);
+    chain = std::make_unique<MySuperPreset>(fx, this, presetParameter, chainRect);
+}
+
+void MyEditor::drawPresetControls() {
+    if (grid) grid->drawAll();
+    if (chain) chain->drawAll();
+}
+
+void MyEditor::setPresetSlotState(VstInt32 slot, VstInt32 state) {
+    if (grid) grid->setSlotState(slot, state);
+}
+
+void MyEditor::redrawPresetGrid() {
+    if (grid && isOpen()) grid->drawAll();
+}
+
+void MyEditor::showPresetLoaded(VstInt32 preset) {
+    if (!grid || preset < 0 || preset >= MyPreset::kSlots) return;
+    if (isOpen()) grid->drawOne(MyPreset::kTitleLoad + preset);
+    else grid->setTitle(MyPreset::kTitleLoad + preset);
 }
 
 void MyEditor::press(int x, int y, platform::Modifiers keys) {

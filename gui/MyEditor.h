@@ -22,6 +22,9 @@ struct Point {
     int y = 0;
 };
 
+class MyPreset;
+class MySuperPreset;
+
 class MyEditor : public AEffEditor {
 public:
     static constexpr int kClassNameSize = 20;
@@ -55,11 +58,13 @@ public:
     virtual void storePresetSlot(VstInt32 slot, VstInt32 mode) = 0;
     virtual void stepUp(VstInt32 index) = 0;
     virtual void stepDown(VstInt32 index) = 0;
-    virtual void setPresetSlotState(VstInt32 slot, VstInt32 state) = 0;
+    // Marks a slot of the preset grid full (state not 0) or empty.
+    virtual void setPresetSlotState(VstInt32 slot, VstInt32 state);
     virtual float readVu() = 0;
     virtual VstInt32 chainStepValue(VstInt32 step) = 0;
     virtual void setChainStepValue(VstInt32 step, VstInt32 value) = 0;
-    virtual void redrawPresetGrid() = 0;
+    // Draws the whole grid, while open.
+    virtual void redrawPresetGrid();
     virtual void markReload() { reloadFlag = 1; }
     virtual VstInt32 spareQuery(VstInt32, VstInt32, VstInt32) { return 0; }
     virtual void spareNotify() {}
@@ -76,6 +81,8 @@ public:
     virtual void drawAll() = 0;
     virtual void drawSaveButton(bool pressed);
     virtual void drawLoadButton(bool pressed);
+    // The grid's title shows "Load n" of preset + 1, while open.
+    virtual void showPresetLoaded(VstInt32 preset);
 
     // --- what controls and plug-in editors use ------------------------------
 
@@ -99,6 +106,10 @@ public:
     // the window (one consumed by a drag does not).
     bool mouseIsDown() const { return mouseDownFlag != 0; }
     std::uint8_t modifierCode() const { return modifier; }
+    // The preset grid and chain, once a plug-in editor created them.
+    MyPreset* presetGrid() const { return grid.get(); }
+    MySuperPreset* presetChain() const { return chain.get(); }
+
     // The open window, for the private channel and tests; null while closed.
     platform::Window* window() const { return windowHandle.get(); }
 
@@ -114,6 +125,10 @@ protected:
     // Asks for a preset file's path; the path is empty when cancelled.
     bool fileDialog(bool save, char* path, int size);
     void copyWindowClassName(const char* name);
+    // The grid on `presetParameter` and the chain, at their rectangles.
+    void createPresetControls(VstInt32 presetParameter, const gfx::Rect& gridRect, const gfx::Rect& chainRect);
+    // For drawAll: both drawn completely.
+    void drawPresetControls();
 
     ERect editorRect{};  // where the editor was first placed; not reported
     gfx::Rect bounds;
@@ -141,6 +156,13 @@ private:
     void press(int x, int y, platform::Modifiers keys);
     void paint();
     void runFileButton(bool save);
+    // What the effect recorded for the editor since the last call: slot
+    // states, chain, reload, the preset its parameter loaded. False when
+    // there was nothing.
+    bool takeEffectNotices();
+    // After every update: the chain if it changed, the morph's progress,
+    // and the whole grid after a reload.
+    void refreshPresetControls();
 
     myEffectVST* fx;
     EditorLibrary& lib;
@@ -148,6 +170,8 @@ private:
     gfx::Surface windowPixels;
     std::unique_ptr<Events> events;
     std::unique_ptr<platform::Window> windowHandle;
+    std::unique_ptr<MyPreset> grid;
+    std::unique_ptr<MySuperPreset> chain;
     bool presentPending = false;
     // A drag of this press took the button's release. The mouse-down flag
     // stays set until a release reaches the window, but every later control

@@ -5,6 +5,7 @@
 
 #include "gfx/Blit.h"
 #include "gfx/Line.h"
+#include "gui/EditGesture.h"
 #include "gui/MyEditor.h"
 #include "resources/SharedArt.h"
 
@@ -103,6 +104,7 @@ void MyFader2D::getState(VstInt32* on, VstInt32* colour) {
 }
 
 void MyFader2D::track() {
+    const EditGesture gesture(fx, xParameter, yParameter);
     Point mouse;
     editor->getMouse(&mouse);
     const int loY = screen.top + halfHeight;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gfx/Text.h"
+#include "gui/EditGesture.h"
 #include "gui/BitmapDrawing.h"
 #include "gui/MyEditor.h"
 #include "resources/SharedArt.h"
@@ -46,7 +47,10 @@ void ToggleButton::drawIfChanged() {
 // unchanged by the first click.
 void ToggleButton::track() {
     state = valueIsOn() ? 0 : 1;
-    fx->setParameterAutomated(index, state ? 1.0f : 0.0f);
+    {
+        const EditGesture gesture(fx, index);
+        fx->setParameterAutomated(index, state ? 1.0f : 0.0f);
+    }
     editor->redrawParameter(index);
     while (editor->stillDown()) editor->idlePoll();
 }

@@ -2,6 +2,7 @@
 
 #include "gfx/Fill.h"
 #include "gfx/Text.h"
+#include "gui/EditGesture.h"
 #include "gui/MyEditor.h"
 
 namespace ort::gui {
@@ -38,6 +39,7 @@ void ValueDisplay::getState(VstInt32* on, VstInt32* colour) const {
 }
 
 void ValueDisplay::track() {
+    const EditGesture gesture(fx, index);
     Point mouse;
     editor->getMouse(&mouse);
     int lastY = mouse.y;

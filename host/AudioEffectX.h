@@ -61,4 +61,11 @@ public:
     // ortOpLastPrivate): tests and ort-host reach a loaded library through
     // it. Layers above add their opcodes; anything unknown answers 0.
     virtual VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
+
+    // Host wrappers (not slots): something the host shows of the effect
+    // changed without a parameter write; a control's gesture on a parameter
+    // begins or ends.
+    bool updateDisplay() { return callHost(audioMasterUpdateDisplay) != 0; }
+    bool beginEdit(VstInt32 index) { return callHost(audioMasterBeginEdit, index) != 0; }
+    bool endEdit(VstInt32 index) { return callHost(audioMasterEndEdit, index) != 0; }
 };

@@ -186,8 +186,14 @@ enum AudioMasterOpcodes : VstInt32 {
     audioMasterCloseWindow,
     audioMasterGetDirectory,
     audioMasterUpdateDisplay,
+    // A control's gesture: a host in touch-automation mode records the
+    // parameter's writes between these two.
+    audioMasterBeginEdit,
+    audioMasterEndEdit,
 };
-static_assert(audioMasterGetTime == 7 && audioMasterUpdateDisplay == 42, "host opcode numbering");
+static_assert(audioMasterGetTime == 7 && audioMasterUpdateDisplay == 42 && audioMasterBeginEdit == 43 &&
+                  audioMasterEndEdit == 44,
+              "host opcode numbering");
 
 // What effIdentify answers: the effect is a VST 2 effect ('NvEf').
 constexpr VstInt32 kEffectIdentify = vstFourCC('N', 'v', 'E', 'f');
@@ -207,11 +213,13 @@ enum OrtPrivateOpcodes : VstInt32 {
     ortOpClockSystem,               // the library's clock follows the system clock again
     ortOpRandomReset,               // value = state (0 means the unseeded state 1)
     ortOpMorphPosition,             // answers the morph position in millionths
+    ortOpSavePresetFile,            // ptr: a path; writes the preset file there, answers 1 when written whole
+    ortOpLoadPresetFile,            // ptr: a path; loads the preset file, answers 1 when its program was taken
     // The editor's opcodes; their records are in platform/EditorChannel.h.
     ortOpEditorHeadless = 0x2857E20,  // value 1: editors open headless; 0: native. Refused while one is open
     ortOpEditorEvent,                 // ptr: an OrtEditorEvent queued for the next effEditIdle
     ortOpEditorPixels,                // ptr: an OrtEditorPixels filled with the headless window's pixels
-    ortOpEditorFileAnswer,            // ptr: the path (null: cancel) the next file dialog answers
+    ortOpEditorFileAnswer,            // ptr: a path (null: cancel) queued with the events; each dialog takes the next
     ortOpLastPrivate = 0x2857E3F,   // the block is 48 opcodes wide
 };
 constexpr VstIntPtr ortIdentifyAnswer = 0x2857EE9;

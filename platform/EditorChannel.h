@@ -1,6 +1,11 @@
 // The records the editor's opcodes of the project's private dispatcher
 // channel pass (the opcodes themselves are named in host/vst2.h). Each
 // opcode answers 0 to anything it cannot use.
+//
+// ortOpEditorEvent and ortOpEditorFileAnswer queue in one line, in the order
+// they are sent, for the next effEditIdle: a file dialog takes the oldest
+// answer sent before the event that opened it, and one opened with no
+// answer waiting is cancelled.
 #pragma once
 
 #include <cstdint>

@@ -51,15 +51,23 @@ void ScriptedWindow::dispatchEvents(WindowEvents& events) {
             case ScriptEvent::Kind::paint:
                 events.paint();
                 break;
+            case ScriptEvent::Kind::answer:
+                fileAnswers_.push_back(event.path);
+                break;
         }
     }
 }
 
 std::optional<MouseMessage> ScriptedWindow::takeMouseMessage() {
     // A paint request is not a mouse message: it stays queued for the next
-    // dispatch while the drag takes what follows it.
-    const auto next = std::find_if(events_.begin(), events_.end(),
-                                   [](const ScriptEvent& e) { return e.kind != ScriptEvent::Kind::paint; });
+    // dispatch while the drag takes what follows it. Answers passed on the
+    // way wait for the dialogs to come, in order.
+    auto isPaint = [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::paint; };
+    auto next = std::find_if_not(events_.begin(), events_.end(), isPaint);
+    while (next != events_.end() && next->kind == ScriptEvent::Kind::answer) {
+        fileAnswers_.push_back(std::move(next->path));
+        next = std::find_if_not(events_.erase(next), events_.end(), isPaint);
+    }
     if (next == events_.end()) {
         // The script is over: no release can come any more.
         return MouseMessage{MouseMessageKind::release, lastX_, lastY_};
@@ -81,8 +89,11 @@ void ScriptedWindow::showAbout(const gfx::Bitmap& picture) {
 bool ScriptedWindow::chooseFile(FileDialogMode mode, char* path, std::size_t size) {
     fileMode_ = mode;
     fileSuggestion_ = path && size > 0 ? std::string(path, strnlen(path, size)) : std::string();
-    std::optional<std::string> answer = std::move(fileAnswer_);
-    fileAnswer_.reset();
+    std::optional<std::string> answer;
+    if (!fileAnswers_.empty()) {
+        answer = std::move(fileAnswers_.front());
+        fileAnswers_.pop_front();
+    }
     if (!path || size == 0) return false;
     if (!answer || answer->empty() || answer->size() >= size) {
         path[0] = '\0';

@@ -7,13 +7,16 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Window.h"
 
 namespace ort::platform {
 
 struct ScriptEvent {
-    enum class Kind { press, move, release, wait, paint };
+    // `answer` is no message: it is what the next file dialog opened after
+    // it in the script answers.
+    enum class Kind { press, move, release, wait, paint, answer };
     Kind kind = Kind::move;
     // Coordinates travel in 16 bits as a window system carries them; values
     // outside -32768..65535 wrap.
@@ -21,14 +24,18 @@ struct ScriptEvent {
     int y = 0;
     Modifiers modifiers;  // a press only
     std::uint32_t waitMs = 0;
+    std::optional<std::string> path;  // an answer: the chosen file, or none to cancel
 
     static ScriptEvent press(int x, int y, Modifiers modifiers = {}) {
-        return {Kind::press, x, y, modifiers, 0};
+        return {Kind::press, x, y, modifiers, 0, std::nullopt};
     }
-    static ScriptEvent move(int x, int y) { return {Kind::move, x, y, {}, 0}; }
-    static ScriptEvent release(int x, int y) { return {Kind::release, x, y, {}, 0}; }
-    static ScriptEvent wait(std::uint32_t ms) { return {Kind::wait, 0, 0, {}, ms}; }
-    static ScriptEvent paintRequest() { return {Kind::paint, 0, 0, {}, 0}; }
+    static ScriptEvent move(int x, int y) { return {Kind::move, x, y, {}, 0, std::nullopt}; }
+    static ScriptEvent release(int x, int y) { return {Kind::release, x, y, {}, 0, std::nullopt}; }
+    static ScriptEvent wait(std::uint32_t ms) { return {Kind::wait, 0, 0, {}, ms, std::nullopt}; }
+    static ScriptEvent paintRequest() { return {Kind::paint, 0, 0, {}, 0, std::nullopt}; }
+    static ScriptEvent fileAnswer(std::optional<std::string> path) {
+        return {Kind::answer, 0, 0, {}, 0, std::move(path)};
+    }
 };
 
 class ScriptedWindow final : public Window {
@@ -49,9 +56,13 @@ public:
     int aboutCount() const { return aboutCount_; }
     const gfx::Bitmap& lastAboutPicture() const { return aboutPicture_; }
 
-    // The next file dialog answers with `path`, or is cancelled (nullopt,
-    // also the default). The answer is used once.
-    void answerNextFileDialog(std::optional<std::string> path) { fileAnswer_ = std::move(path); }
+    // Queues a file dialog's answer behind the events queued so far: `path`,
+    // or a cancel (nullopt). Answers reached in the queue, by a dispatch or
+    // by a drag's polling, wait in order for the dialogs opened after them;
+    // each dialog takes the oldest, and one opened with none waiting is
+    // cancelled. A script that saves and then loads thus gives each dialog
+    // its own answer.
+    void answerNextFileDialog(std::optional<std::string> path) { queue(ScriptEvent::fileAnswer(std::move(path))); }
     // The suggested name and the mode the last dialog was opened with.
     const std::string& lastFileSuggestion() const { return fileSuggestion_; }
     std::optional<FileDialogMode> lastFileDialogMode() const { return fileMode_; }
@@ -74,7 +85,7 @@ private:
     int presents_ = 0;
     int aboutCount_ = 0;
     gfx::Bitmap aboutPicture_;
-    std::optional<std::string> fileAnswer_;
+    std::deque<std::optional<std::string>> fileAnswers_;
     std::string fileSuggestion_;
     std::optional<FileDialogMode> fileMode_;
 };

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <memory>
 
 #include "platform/Window.h"
@@ -34,6 +35,9 @@ private:
     // A DestroyNotify for the window (its parent went first) stops every
     // request to it.
     void noteDestroyed(const XEvent& event);
+    // The file chooser's wait: repaints exposed parts, drops the mouse and
+    // notes the window's end; false when the chooser must end.
+    bool keepAliveWhileChoosing();
 
     Display* display_;
     ::Window parent_;
@@ -42,6 +46,14 @@ private:
     Cursor cursor_;
     X11Image image_;
     bool destroyed_ = false;
+    // The surface presented last. Only read while a file chooser is open:
+    // the editor is then inside its click, and the surface holds exactly
+    // what the window showed.
+    const gfx::Surface* shown_ = nullptr;
+    // Set by the destructor for a chooser that another thread still waits
+    // on; the destructor waits until that wait has ended the chooser.
+    std::atomic<bool> closing_{false};
+    std::atomic<bool> choosing_{false};
     int lastX_ = 0;
     int lastY_ = 0;
 };

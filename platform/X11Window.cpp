@@ -2,9 +2,12 @@
 #include <X11/cursorfont.h>
 #include <poll.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
+#include "platform/FileChooser.h"
 #include "platform/X11Backend.h"
 #include "platform/X11ErrorTrap.h"
 
@@ -75,6 +78,8 @@ X11Window::X11Window(Display* display, ::Window parent, ::Window window, Visual*
       image_(display, visual, depth, width, height) {}
 
 X11Window::~X11Window() {
+    closing_ = true;
+    while (choosing_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     X11ErrorTrap trap(display_);
     XEvent event;
     while (XCheckWindowEvent(display_, window_, kEventMask, &event)) {
@@ -90,6 +95,7 @@ void X11Window::noteDestroyed(const XEvent& event) {
 
 void X11Window::present(const gfx::Surface& surface, const gfx::Rect& area) {
     if (destroyed_) return;
+    shown_ = &surface;
     X11ErrorTrap trap(display_);
     image_.put(window_, gc_, surface, area);
     XFlush(display_);
@@ -175,11 +181,46 @@ void X11Window::showAbout(const gfx::Bitmap& picture) {
     showX11AboutBox(display_, window_, picture);
 }
 
-// X11 has no file dialog of its own; until one is chosen for Linux hosts,
-// the dialog answers as if cancelled, which saves and loads nothing.
-bool X11Window::chooseFile(FileDialogMode, char* path, std::size_t size) {
-    if (path && size > 0) path[0] = '\0';
-    return false;
+bool X11Window::keepAliveWhileChoosing() {
+    if (closing_) return false;
+    XEvent event;
+    bool exposed = false;
+    while (!destroyed_ && XCheckWindowEvent(display_, window_, kEventMask, &event)) {
+        if (event.type == Expose) {
+            exposed = true;
+        } else {
+            // Presses and moves are dropped, as a modal dialog's owner
+            // ignores them: the editor is still inside the click that
+            // opened the chooser.
+            noteDestroyed(event);
+        }
+    }
+    if (destroyed_) return false;
+    // The whole picture again: a few hundred pixels square, once per
+    // exposure burst.
+    if (exposed && shown_) {
+        X11ErrorTrap trap(display_);
+        image_.put(window_, gc_, *shown_, shown_->bounds());
+    }
+    return true;
+}
+
+// X11 has no file dialog of its own: the desktop's chooser runs as a child
+// process while this window keeps itself painted.
+bool X11Window::chooseFile(FileDialogMode mode, char* path, std::size_t size) {
+    if (destroyed_ || closing_) {
+        if (path && size > 0) path[0] = '\0';
+        return false;
+    }
+    struct Choosing {
+        std::atomic<bool>& flag;
+        explicit Choosing(std::atomic<bool>& f) : flag(f) { flag = true; }
+        ~Choosing() { flag = false; }
+    } choosing(choosing_);
+    FileChooserWait wait;
+    wait.keepWaiting = [this] { return keepAliveWhileChoosing(); };
+    wait.wakeFd = ConnectionNumber(display_);
+    return chooseFileWithDesktopChooser(mode, path, size, wait);
 }
 
 }  // namespace ort::platform

@@ -16,6 +16,15 @@ constexpr int kCursorSize = 16;
 // face for black text.
 gfx::Bitmap paintButton(bool pressed);
 
+// A preset slot while the pointer holds it: the button's shape in the lit
+// blue, on which both the white number of an empty slot and the black one
+// of a full slot read.
+gfx::Bitmap paintPressedSlot();
+
+// The strip behind the preset grid's cream title line: a recessed dark
+// readout, stretched to the grid's width.
+gfx::Bitmap paintPresetTitle();
+
 // A knob cap for a vertical (12 x 13) or horizontal (13 x 12) fader, plain
 // (litColour -1) or with its centre lit in colour 0 to 3.
 gfx::Bitmap paintKnob(bool vertical, int litColour);

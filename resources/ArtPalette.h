@@ -22,6 +22,14 @@ inline constexpr Color litTop = Color(0xF2F6F8);
 inline constexpr Color litBottom = Color(0xBFCBD3);
 inline constexpr Color litShade = Color(0x8E9BA4);
 
+inline constexpr Color slotTop = Color(0x6FA9E6);
+inline constexpr Color slotBottom = Color(0x3F79B8);
+inline constexpr Color slotShade = Color(0x2C5A8C);
+
+inline constexpr Color readoutTop = Color(0x0C0E10);
+inline constexpr Color readoutBottom = Color(0x1A1E22);
+inline constexpr Color readoutEdge = Color(0x3A4047);
+
 inline constexpr Color metalTop = Color(0xC4C8CD);
 inline constexpr Color metalBottom = Color(0x83888E);
 inline constexpr Color metalHighlight = Color(0xE6E9EC);

@@ -14,8 +14,8 @@ struct BitmapEntry {
 
 // Painted once, at first use, and never changed: the same pictures in
 // every library and every instance.
-const std::array<BitmapEntry, 13>& bitmaps() {
-    static const std::array<BitmapEntry, 13> table = {{
+const std::array<BitmapEntry, 15>& bitmaps() {
+    static const std::array<BitmapEntry, 15> table = {{
         {kAboutPicture, paintAboutPicture()},
         {kVerticalKnob, paintKnob(true, -1)},
         {kVerticalKnobLit0, paintKnob(true, 0)},
@@ -29,6 +29,8 @@ const std::array<BitmapEntry, 13>& bitmaps() {
         {kHorizontalKnobLit3, paintKnob(false, 3)},
         {kButtonPressed, paintButton(true)},
         {kButtonReleased, paintButton(false)},
+        {kSlotPressed, paintPressedSlot()},
+        {kPresetTitle, paintPresetTitle()},
     }};
     return table;
 }

@@ -1,6 +1,7 @@
 // The artwork every plug-in library carries, painted by the project's own
 // code the first time it is asked for: the two button faces, the fader
-// knobs in both orientations, the two-dimensional fader's cursor icons and
+// knobs in both orientations, the preset grid's title strip and pressed
+// slot, the two-dimensional fader's cursor icons and
 // the about picture. Identified by the resource numbers the editors use.
 #pragma once
 
@@ -14,8 +15,10 @@ enum SharedBitmapId : int {
     kVerticalKnob = 105,        // plain, 12 x 13
     kVerticalKnobLit1 = 108,
     kHorizontalKnob = 109,      // plain, 13 x 12
+    kPresetTitle = 111,         // under the preset grid's title line
     kButtonPressed = 112,       // also "on" and "full"
     kButtonReleased = 113,      // also "off" and "empty"
+    kSlotPressed = 114,         // a preset slot under the pointer
     kHorizontalKnobLit1 = 118,
     kHorizontalKnobLit3 = 119,
     kHorizontalKnobLit0 = 120,

@@ -22,10 +22,10 @@ void initialSync(SyncRecord (&records)[kParameterCount]) {
     records[kRight].available = 1;
 }
 
-void putWord(FILE* stream, uint32_t word) {
+bool putWord(FILE* stream, uint32_t word) {
     unsigned char bytes[4];
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
-    std::fwrite(bytes, 1, 4, stream);
+    return std::fwrite(bytes, 1, 4, stream) == 4;
 }
 
 bool getWord(FILE* stream, uint32_t& word) {
@@ -313,15 +313,16 @@ const float* Stasis<Channels>::getBuffer(int32_t& writeIndex, bool& captured, in
 }
 
 template <int Channels>
-void Stasis<Channels>::writeSound(FILE* stream) {
-    if (!stream || !engine.ok()) return;
-    putWord(stream, static_cast<uint32_t>(StasisLayout<Channels>::kUniqueId));
-    putWord(stream, kBufferLength);
-    putWord(stream, static_cast<uint32_t>(engine.writePosition()));
+bool Stasis<Channels>::writeSound(FILE* stream) {
+    if (!stream || !engine.ok()) return false;
+    bool written = putWord(stream, static_cast<uint32_t>(StasisLayout<Channels>::kUniqueId)) &&
+                   putWord(stream, kBufferLength) && putWord(stream, static_cast<uint32_t>(engine.writePosition()));
     const int16_t captured = engine.isCaptured() ? 1 : 0;
     const unsigned char flag[2] = {static_cast<unsigned char>(captured), 0};
-    std::fwrite(flag, 1, 2, stream);
-    for (int c = 0; c < Channels; ++c) std::fwrite(engine.buffer(c), sizeof(float), kBufferLength, stream);
+    written = written && std::fwrite(flag, 1, 2, stream) == 2;
+    for (int c = 0; c < Channels; ++c)
+        written = written && std::fwrite(engine.buffer(c), sizeof(float), kBufferLength, stream) == kBufferLength;
+    return written;
 }
 
 template <int Channels>

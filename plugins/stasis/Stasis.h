@@ -54,13 +54,17 @@ public:
     void notifyEditorB(VstInt32, VstInt32, VstInt32) { this->editorRedraw(); }
     // Snaps a value of "speedint" or "right" onto the tempo grid.
     float quantiseSync(VstInt32 index, float value);
-    void writeSound(FILE* stream);
+    // The captured-sound section of a preset file; false when not all of
+    // it was written.
+    bool writeSound(FILE* stream);
     void readSound(FILE* stream);
 
     const StasisEngine<Channels>& soundEngine() const { return engine; }
 
 protected:
     float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
+    bool writePresetExtra(FILE* file) override { return writeSound(file); }
+    void readPresetExtra(FILE* file) override { readSound(file); }
 
 private:
     using Base::current;

@@ -29,7 +29,7 @@ TEST(EditorRect, ReportedBeforeOpenAndSharedByEveryInstance) {
     EXPECT_EQ(a->top, 0);
     EXPECT_EQ(a->left, 0);
     EXPECT_EQ(a->bottom, 150);
-    EXPECT_EQ(a->right, 240);
+    EXPECT_EQ(a->right, kTestEditorWidth);
     EXPECT_NE(first.getAeffect()->flags & effFlagsHasEditor, 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Editor, DragPositionsAboveTheWindowReadAsNegative) {
 
 TEST_F(Editor, PaintRedrawsEverythingFromTheBackground) {
     const gfx::Surface before = screen();
-    gfx::fillRect(editor->target(), {0, 0, 240, 150}, gfx::Color(0xFF00FF));
+    gfx::fillRect(editor->target(), {0, 0, kTestEditorWidth, kTestEditorHeight}, gfx::Color(0xFF00FF));
     editor->idle();
     EXPECT_NE(screen(), before);
     run({ScriptEvent::paintRequest()});

@@ -9,6 +9,7 @@
 #include "gfx/Surface.h"
 #include "platform/EditorChannel.h"
 #include "resources/SharedArt.h"
+#include "tests/effect/editor/TestEditorLayout.h"
 #include "tests/support/FakeHost.h"
 
 namespace ort::test {
@@ -43,8 +44,8 @@ TEST_F(LoadedEditor, DragThroughTheDispatcherAndReadThePixels) {
     EXPECT_NE(effect->flags & effFlagsHasEditor, 0);
     ERect* rect = nullptr;
     ASSERT_EQ(dispatch(effEditGetRect, 0, &rect), 1);
-    EXPECT_EQ(rect->right - rect->left, 240);
-    EXPECT_EQ(rect->bottom - rect->top, 150);
+    EXPECT_EQ(rect->right - rect->left, kTestEditorWidth);
+    EXPECT_EQ(rect->bottom - rect->top, kTestEditorHeight);
 
     ASSERT_EQ(dispatch(ortOpClockSetManual, 0), 1);
     ASSERT_EQ(dispatch(ortOpEditorHeadless, 1), 1);
@@ -61,9 +62,9 @@ TEST_F(LoadedEditor, DragThroughTheDispatcherAndReadThePixels) {
 
     OrtEditorPixels request{0, 0, 0, nullptr};
     EXPECT_EQ(dispatch(ortOpEditorPixels, 0, &request), 0);
-    ASSERT_EQ(request.width, 240);
-    ASSERT_EQ(request.height, 150);
-    std::vector<uint32_t> pixels(240 * 150);
+    ASSERT_EQ(request.width, kTestEditorWidth);
+    ASSERT_EQ(request.height, kTestEditorHeight);
+    std::vector<uint32_t> pixels(kTestEditorWidth * kTestEditorHeight);
     request.capacity = static_cast<VstInt32>(pixels.size()) - 1;
     request.pixels = pixels.data();
     EXPECT_EQ(dispatch(ortOpEditorPixels, 0, &request), 0);
@@ -74,7 +75,7 @@ TEST_F(LoadedEditor, DragThroughTheDispatcherAndReadThePixels) {
     const int left = static_cast<int>(56.0f + level * 107.0f - 6.0f);
     for (int y = 0; y < knob.height(); ++y)
         for (int x = 0; x < knob.width(); ++x)
-            ASSERT_EQ(pixels[static_cast<std::size_t>((11 + y) * 240 + left + x)], knob.pixel(x, y).rgb()) << x << "," << y;
+            ASSERT_EQ(pixels[static_cast<std::size_t>((11 + y) * kTestEditorWidth + left + x)], knob.pixel(x, y).rgb()) << x << "," << y;
 
     dispatch(effEditClose);
     dispatch(effEditClose);

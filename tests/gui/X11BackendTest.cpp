@@ -1,7 +1,7 @@
 // The X11 backend inside a window of a real X server (Xvfb under CTest, see
 // run_under_xvfb.sh): the editor's child window, what it shows, clicks sent
-// to it, the about box, the file dialog's answer, and a host's bogus window
-// id. Skipped without a display.
+// to it, the about box, and a host's bogus window id (the file dialog is in
+// FileChooserTest.cpp). Skipped without a display.
 // GoogleTest before Xlib, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 // clang-format off
@@ -36,7 +36,7 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (CTest runs these under Xvfb)";
         display = XOpenDisplay(nullptr);
         if (!display) GTEST_SKIP() << "cannot open the X display";
-        host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 200, 0, 0, 0);
+        host = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 200, 0, 0, 0);
         XMapWindow(display, host);
         XSync(display, False);
         TestEditor::library().backend = platform::BackendKind::native;
@@ -108,8 +108,8 @@ TEST_F(X11Editor, OpensAChildOfTheHostWindowShowsTheEditorAndCloses) {
     ASSERT_TRUE(XGetWindowAttributes(display, opened[0], &attributes));
     EXPECT_EQ(attributes.x, 0);
     EXPECT_EQ(attributes.y, 0);
-    EXPECT_EQ(attributes.width, 240);
-    EXPECT_EQ(attributes.height, 150);
+    EXPECT_EQ(attributes.width, kTestEditorWidth);
+    EXPECT_EQ(attributes.height, kTestEditorHeight);
     EXPECT_EQ(attributes.map_state, IsViewable);
     XClassHint hint;
     ASSERT_TRUE(XGetClassHint(display, opened[0], &hint));
@@ -121,11 +121,11 @@ TEST_F(X11Editor, OpensAChildOfTheHostWindowShowsTheEditorAndCloses) {
     dispatch(effEditIdle);
     XSync(display, False);
     auto* editor = static_cast<TestEditor*>(effect->getEditor());
-    XImage* image = XGetImage(display, opened[0], 0, 0, 240, 150, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, opened[0], 0, 0, kTestEditorWidth, kTestEditorHeight, AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);
     int wrong = 0;
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 240; ++x)
+    for (int y = 0; y < kTestEditorHeight; ++y)
+        for (int x = 0; x < kTestEditorWidth; ++x)
             wrong += (XGetPixel(image, x, y) & 0xFFFFFFu) != editor->target().pixel(x, y).rgb();
     XDestroyImage(image);
     EXPECT_EQ(wrong, 0);
@@ -292,30 +292,6 @@ TEST_F(X11Editor, AboutBoxShowsThePictureAndClosesOnAPlainClick) {
     XSync(display, False);
     dispatch(effEditIdle);
     EXPECT_EQ(effect->getParameter(Param::kLevel), 64.0f * (1.0f / 107.0f));
-    dispatch(effEditClose);
-}
-
-// No file dialog exists for X11 yet: it answers "cancelled" with an empty
-// path, and the file buttons then neither read nor write a file.
-TEST_F(X11Editor, FileDialogAnswersCancelledAndTheButtonsTouchNoFile) {
-    ASSERT_EQ(dispatch(effEditOpen, hostHandle()), 1);
-    auto* editor = static_cast<TestEditor*>(effect->getEditor());
-    char path[32] = "*.ort";
-    EXPECT_FALSE(editor->window()->chooseFile(platform::FileDialogMode::save, path, sizeof path));
-    EXPECT_EQ(path[0], '\0');
-
-    const std::vector<Window> opened = children();
-    ASSERT_EQ(opened.size(), 1u);
-    // Save, then load.
-    for (int x : {60, 120}) {
-        sendButton(opened[0], ButtonPress, x, 140, 0);
-        sendButton(opened[0], ButtonRelease, x, 140, Button1Mask);
-    }
-    XSync(display, False);
-    dispatch(effEditIdle);
-    EXPECT_EQ(editor->clickTrace, (std::vector<int>{kSaveItem, kLoadItem}));
-    // What a dialog that pretended would have left: the suggested name.
-    EXPECT_NE(access("*.ort", F_OK), 0);
     dispatch(effEditClose);
 }
 

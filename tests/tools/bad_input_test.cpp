@@ -141,6 +141,16 @@ const BadInput kBadInputs[] = {
      "cannot read \"missing.chunk\": No such file or directory"},
     {"ChunkIsADirectory", processMono({"--chunk", "."}), "cannot read \".\": Is a directory"},
     {"BankWithoutChunk", processMono({"--bank"}), "--bank on process goes with --chunk FILE"},
+    // Preset files.
+    {"PresetWithoutThePrivateChannel", {"save-preset", kPlainEffect, "out.ort"},
+     "the plug-in does not answer ORT's private opcodes; it cannot save preset files"},
+    {"MissingPresetFile", processMono({"--preset", "missing.ort"}),
+     "cannot read \"missing.ort\": No such file or directory"},
+    {"NotAPresetFile", {"save-preset", kBankEffect, "out.ort", "--preset", "notes.txt"},
+     "the plug-in refused the preset file \"notes.txt\""},
+    {"SavePresetBankWithoutChunk", {"save-preset", kBankEffect, "out.ort", "--bank"},
+     "--bank on save-preset goes with --chunk FILE"},
+    {"PresetOnInfo", {"info", kBankEffect, "--preset", "notes.txt"}, "info does not take --preset"},
     {"NoAccumulatingCall", {"process", kPlainEffect, "in.wav", "out.wav", "--accumulate"},
      "the plug-in has no accumulating process call; leave out --accumulate"},
     // The command line itself.

@@ -92,7 +92,8 @@ TEST_F(InfoTest, HelpPrintsTheSynopsis) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* line : {"ort-host info LIB", "ort-host process LIB IN OUT", "ort-host save-chunk LIB OUT",
                              "ort-host tone OUT", "ort-host demo OUT", "ort-host bench LIB", "--set-at SECONDS",
-                             "--clock manual"}) {
+                             "--clock manual", "ort-host save-preset LIB OUT.ort", "--preset FILE.ort",
+                             "answer PATH", "process MS"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
     const RunResult bare = run({});

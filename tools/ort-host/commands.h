@@ -7,6 +7,7 @@
 int runInfo(const Options& options);
 int runProcess(const Options& options);
 int runSaveChunk(const Options& options);
+int runSavePreset(const Options& options);
 int runTone(const Options& options);
 int runDemo(const Options& options);
 int runBench(const Options& options);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_audio.h"
 #include "editor_mouse_script.h"
 #include "editor_png.h"
 #include "host_context.h"
@@ -16,9 +17,6 @@
 #include "tool_error.h"
 
 namespace {
-
-constexpr double kEditorSampleRate = 44100.0;
-constexpr int kEditorBlockSize = 512;
 
 struct EditorOptions {
     std::string library;
@@ -132,25 +130,58 @@ void printParameters(Effect& effect) {
     }
 }
 
+// Sends the script's steps up to each `process` line, lets the editor
+// handle them, then runs the audio, and so on to the end.
+void replay(Effect& effect, const std::vector<ScriptStep>& script, EditorAudio& audio) {
+    auto handleQueued = [&effect] {
+        // The first idle replays the steps; the second draws what their
+        // last changes asked for.
+        effect.dispatch(effEditIdle);
+        effect.dispatch(effEditIdle);
+    };
+    for (const ScriptStep& step : script) {
+        switch (step.kind) {
+            case ScriptStep::Kind::event: {
+                OrtEditorEvent event = step.event;
+                if (effect.dispatch(ortOpEditorEvent, 0, 0, &event) != 1)
+                    throw ToolError("the editor refused the mouse script");
+                break;
+            }
+            case ScriptStep::Kind::answer: {
+                char* path = step.path ? const_cast<char*>(step.path->c_str()) : nullptr;
+                if (effect.dispatch(ortOpEditorFileAnswer, 0, 0, path) != 1)
+                    throw ToolError("the editor refused the mouse script's file answers");
+                break;
+            }
+            case ScriptStep::Kind::process:
+                handleQueued();
+                audio.process(step.milliseconds);
+                break;
+        }
+    }
+    handleQueued();
+}
+
 }  // namespace
 
 int runEditor(int argc, const char* const* argv) {
     const EditorOptions options = readOptions(argc, argv);
-    const std::vector<OrtEditorEvent> script =
-        options.script ? readMouseScript(*options.script) : std::vector<OrtEditorEvent>();
+    const std::vector<ScriptStep> script =
+        options.script ? readMouseScript(*options.script) : std::vector<ScriptStep>();
 
-    HostContext context(HostSettings{}, kEditorSampleRate);
+    HostContext context(HostSettings{}, EditorAudio::kSampleRate);
     CurrentHostContext current(context);
     LoadedPlugin plugin(options.library);
     Effect& effect = plugin.effect();
-    startEffect(effect, kEditorSampleRate, kEditorBlockSize);
+    if (!(effect.descriptor().flags & effFlagsHasEditor)) throw ToolError("the plug-in has no editor");
+    if (effect.dispatch(ortOpPing) != ortPingAnswer) throw ToolError("the plug-in cannot open its editor headless");
+    // The clock stands at 0 before anything starts (a morph started by --set
+    // included).
+    EditorAudio audio(effect, context);
+    startEffect(effect, EditorAudio::kSampleRate, EditorAudio::kBlockSize);
     if (options.program) selectProgram(effect, *options.program);
     applySettings(effect, options.settings);
-
-    if (!(effect.descriptor().flags & effFlagsHasEditor)) throw ToolError("the plug-in has no editor");
-    if (effect.dispatch(ortOpPing) != ortPingAnswer || effect.dispatch(ortOpClockSetManual, 0, 0) != 1 ||
-        effect.dispatch(ortOpEditorHeadless, 0, 1) != 1)
-        throw ToolError("the plug-in cannot open its editor headless");
+    if (effect.dispatch(ortOpEditorHeadless, 0, 1) != 1) throw ToolError("the plug-in cannot open its editor headless");
 
     ERect* rect = nullptr;
     if (effect.dispatch(effEditGetRect, 0, 0, &rect) == 0 || !rect) throw ToolError("the plug-in's editor has no size");
@@ -161,12 +192,7 @@ int runEditor(int argc, const char* const* argv) {
     std::vector<std::uint32_t> pixels;
     {
         OpenEditor open(effect);
-        for (OrtEditorEvent event : script)
-            if (effect.dispatch(ortOpEditorEvent, 0, 0, &event) != 1) throw ToolError("the editor refused the mouse script");
-        // The first idle replays the script; the second draws what the
-        // script's last changes asked for.
-        effect.dispatch(effEditIdle);
-        effect.dispatch(effEditIdle);
+        replay(effect, script, audio);
         pixels = readPixels(effect, width, height);
     }
     writeEditorPng(options.output, width, height, pixels, options.overwrite);

@@ -3,8 +3,9 @@
 //
 // Opens the plug-in's editor on the headless backend, through the VST 2
 // dispatcher as a sequencer would (effEditGetRect, effEditOpen,
-// effEditIdle, effEditClose), with the plug-in's clock standing at 0 and
-// moved only by the script's waits; replays the mouse script
+// effEditIdle, effEditClose), with the plug-in's clock standing at 0 from
+// before effOpen and moved only by the script's waits and the audio of its
+// `process` lines (editor_audio.h); replays the mouse script
 // (editor_mouse_script.h); writes what the window shows to OUT.png; and
 // prints, one line each,
 //

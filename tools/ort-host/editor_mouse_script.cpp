@@ -1,6 +1,7 @@
 #include "editor_mouse_script.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "read_file.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr long kLowestCoordinate = -32768;
 constexpr long kHighestCoordinate = 65535;
 constexpr long kLongestWaitMs = 3600000;
+constexpr long kLongestProcessMs = 600000;
 
 // A word of the script as the messages show it, in quotes: a script is any
 // file, and its bytes must neither end the message early (NUL) nor reach
@@ -84,7 +86,27 @@ private:
     std::string where_;
 };
 
-OrtEditorEvent parseLine(const std::vector<std::string>& words, const LineReader& reader) {
+ScriptStep eventStep(const OrtEditorEvent& event) {
+    ScriptStep step;
+    step.event = event;
+    return step;
+}
+
+// What follows "answer" and one blank, to the end of the line: a path may
+// hold blanks of its own.
+ScriptStep answerStep(std::string line, const LineReader& reader) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t pathStart = line.find_first_not_of(" \t\r") + std::strlen("answer") + 1;
+    if (pathStart >= line.size()) reader.fail("give answer PATH");
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::answer;
+    step.path = line.substr(pathStart);
+    // The path travels as a C string: a NUL would cut it short.
+    if (step.path->find('\0') != std::string::npos) reader.fail("bad path " + shown(*step.path) + ": it holds a NUL");
+    return step;
+}
+
+ScriptStep parseLine(const std::string& line, const std::vector<std::string>& words, const LineReader& reader) {
     const std::string& verb = words[0];
     if (verb == "down") {
         OrtEditorEvent event = reader.point(ortEditorPress, words, 5);
@@ -94,25 +116,36 @@ OrtEditorEvent parseLine(const std::vector<std::string>& words, const LineReader
             if (event.modifiers & key) reader.fail(shown(words[i]) + " given twice");
             event.modifiers |= key;
         }
-        return event;
+        return eventStep(event);
     }
-    if (verb == "move") return reader.point(ortEditorMove, words, 3);
-    if (verb == "up") return reader.point(ortEditorRelease, words, 3);
+    if (verb == "move") return eventStep(reader.point(ortEditorMove, words, 3));
+    if (verb == "up") return eventStep(reader.point(ortEditorRelease, words, 3));
     if (verb == "wait") {
         if (words.size() != 2) reader.fail("give wait MS");
-        return {ortEditorWait, static_cast<VstInt32>(reader.whole(words[1], 0, kLongestWaitMs, "MS")), 0, 0};
+        return eventStep({ortEditorWait, static_cast<VstInt32>(reader.whole(words[1], 0, kLongestWaitMs, "MS")), 0, 0});
     }
-    if (verb == "paint") {
+    if (verb == "paint" || verb == "cancel") {
         if (words.size() != 1) reader.fail("unexpected " + shown(words[1]));
-        return {ortEditorPaint, 0, 0, 0};
+        if (verb == "paint") return eventStep({ortEditorPaint, 0, 0, 0});
+        ScriptStep step;
+        step.kind = ScriptStep::Kind::answer;
+        return step;
     }
-    reader.fail("unknown event " + shown(verb) + ": give down, move, up, wait or paint");
+    if (verb == "answer") return answerStep(line, reader);
+    if (verb == "process") {
+        if (words.size() != 2) reader.fail("give process MS");
+        ScriptStep step;
+        step.kind = ScriptStep::Kind::process;
+        step.milliseconds = reader.whole(words[1], 0, kLongestProcessMs, "MS");
+        return step;
+    }
+    reader.fail("unknown event " + shown(verb) + ": give down, move, up, wait, paint, answer, cancel or process");
 }
 
 }  // namespace
 
-std::vector<OrtEditorEvent> parseMouseScript(const std::string& text, const std::string& name) {
-    std::vector<OrtEditorEvent> events;
+std::vector<ScriptStep> parseMouseScript(const std::string& text, const std::string& name) {
+    std::vector<ScriptStep> steps;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -120,12 +153,12 @@ std::vector<OrtEditorEvent> parseMouseScript(const std::string& text, const std:
         ++number;
         const std::vector<std::string> words = wordsOf(line);
         if (words.empty() || words[0][0] == '#') continue;
-        events.push_back(parseLine(words, LineReader(name, number)));
+        steps.push_back(parseLine(line, words, LineReader(name, number)));
     }
-    return events;
+    return steps;
 }
 
-std::vector<OrtEditorEvent> readMouseScript(const std::string& path) {
+std::vector<ScriptStep> readMouseScript(const std::string& path) {
     const std::vector<char> bytes = readWholeFile(path);
     return parseMouseScript(std::string(bytes.begin(), bytes.end()), path);
 }

@@ -36,6 +36,8 @@ int run(const Options& options) {
             return runProcess(options);
         case Command::SaveChunk:
             return runSaveChunk(options);
+        case Command::SavePreset:
+            return runSavePreset(options);
         case Command::Tone:
             return runTone(options);
         case Command::Demo:

@@ -16,7 +16,8 @@ constexpr unsigned kSaveChunk = 1u << 2;
 constexpr unsigned kTone = 1u << 3;
 constexpr unsigned kDemo = 1u << 4;
 constexpr unsigned kBench = 1u << 5;
-constexpr unsigned kPluginCommands = kInfo | kProcess | kSaveChunk | kBench;
+constexpr unsigned kSavePreset = 1u << 6;
+constexpr unsigned kPluginCommands = kInfo | kProcess | kSaveChunk | kSavePreset | kBench;
 
 constexpr int kMaxBlockSize = 65536;
 constexpr double kMaxSeconds = 3600.0;
@@ -35,6 +36,7 @@ constexpr CommandName kCommands[] = {
     {"info", Command::Info, kInfo, "LIB", 1},
     {"process", Command::Process, kProcess, "LIB IN OUT", 3},
     {"save-chunk", Command::SaveChunk, kSaveChunk, "LIB OUT", 2},
+    {"save-preset", Command::SavePreset, kSavePreset, "LIB OUT", 2},
     {"tone", Command::Tone, kTone, "OUT", 1},
     {"demo", Command::Demo, kDemo, "OUT", 1},
     {"bench", Command::Bench, kBench, "LIB", 1},
@@ -149,8 +151,9 @@ const KnownOption kKnownOptions[] = {
      [](Options& o, const Values& v) {
          o.program = wholeNumberIn("--program", v[0], 0, 999999999, "a program number from 0");
      }},
-    {"--bank", kProcess | kSaveChunk, false, 0, "", [](Options& o, const Values&) { o.bank = true; }},
-    {"--chunk", kProcess, false, 1, "a value", [](Options& o, const Values& v) { o.chunkFile = v[0]; }},
+    {"--bank", kProcess | kSaveChunk | kSavePreset, false, 0, "", [](Options& o, const Values&) { o.bank = true; }},
+    {"--chunk", kProcess | kSavePreset, false, 1, "a value", [](Options& o, const Values& v) { o.chunkFile = v[0]; }},
+    {"--preset", kProcess | kSavePreset, false, 1, "a value", [](Options& o, const Values& v) { o.presetFile = v[0]; }},
     {"--block", kProcess | kBench, false, 1, "a value",
      [](Options& o, const Values& v) {
          o.blockSize = wholeNumberIn("--block", v[0], 1, kMaxBlockSize, "a whole number from 1 to 65536");
@@ -160,7 +163,7 @@ const KnownOption kKnownOptions[] = {
          o.tailSeconds = numberIn("--tail", v[0], 0.0, kMaxSeconds, "a number of seconds from 0 to 3600");
      }},
     {"--accumulate", kProcess, false, 0, "", [](Options& o, const Values&) { o.accumulate = true; }},
-    {"--overwrite", kProcess | kSaveChunk | kTone | kDemo, false, 0, "",
+    {"--overwrite", kProcess | kSaveChunk | kSavePreset | kTone | kDemo, false, 0, "",
      [](Options& o, const Values&) { o.overwrite = true; }},
     {"--freq", kTone, false, 1, "a value",
      [](Options& o, const Values& v) {
@@ -213,6 +216,7 @@ void assignPositionals(Options& options, const CommandName& command, const std::
             options.output = positionals[2];
             break;
         case Command::SaveChunk:
+        case Command::SavePreset:
             options.library = positionals[0];
             options.output = positionals[1];
             break;
@@ -296,8 +300,9 @@ Options parseOptions(int argc, const char* const* argv) {
         option->apply(options, values);
     }
     assignPositionals(options, *command, positionals);
-    if (options.command == Command::Process && options.bank && !options.chunkFile) {
-        throw ToolError("--bank on process goes with --chunk FILE");
+    if ((options.command == Command::Process || options.command == Command::SavePreset) && options.bank &&
+        !options.chunkFile) {
+        throw ToolError("--bank on " + std::string(command->name) + " goes with --chunk FILE");
     }
     if (options.command == Command::Process && options.rate && options.input != kDemoInput) {
         throw ToolError("--rate on process goes with the demo input; a file plays at its own rate");

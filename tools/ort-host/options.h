@@ -9,7 +9,7 @@
 
 #include "host_settings.h"
 
-enum class Command { Help, Info, Process, SaveChunk, Tone, Demo, Bench };
+enum class Command { Help, Info, Process, SaveChunk, SavePreset, Tone, Demo, Bench };
 
 // One --set: the parameter as typed (name or index, blanks trimmed) and
 // the normalised value to pass on.
@@ -32,9 +32,9 @@ enum class ClockMode { System, Manual };
 struct Options {
     Command command = Command::Help;
 
-    std::string library;  // info, process, save-chunk
+    std::string library;  // info, process, save-chunk, save-preset, bench
     std::string input;    // process: a file, or kDemoInput
-    std::string output;   // process, save-chunk, tone, demo
+    std::string output;   // process, save-chunk, save-preset, tone, demo
 
     HostSettings host;
     std::vector<ParameterSetting> settings;
@@ -43,6 +43,9 @@ struct Options {
     std::optional<int> program;
     std::optional<std::string> chunkFile;
     bool bank = false;
+    // process, save-preset: a preset file the plug-in loads after --chunk
+    // and --program, before --set.
+    std::optional<std::string> presetFile;
     int blockSize = 512;
     double tailSeconds = 0.0;
     bool accumulate = false;

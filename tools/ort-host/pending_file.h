@@ -15,6 +15,8 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     int descriptor() const { return fd_; }
+    // The temporary file's name, for a writer that opens the file itself.
+    const std::string& temporaryPath() const { return temporary_; }
     void writeAll(const void* data, std::size_t size);
 
     // Closes the temporary file and moves it to the target.

@@ -4,21 +4,19 @@
 // --set-at change inside a block splits it there.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "audio_file.h"
 #include "block_renderer.h"
 #include "commands.h"
-#include "effect_chunks.h"
 #include "host_context.h"
 #include "loaded_plugin.h"
 #include "parameter_schedule.h"
 #include "pending_file.h"
 #include "process_input.h"
 #include "progress_bar.h"
-#include "read_file.h"
 #include "render_clock.h"
+#include "starting_state.h"
 #include "tool_error.h"
 
 namespace {
@@ -78,10 +76,7 @@ int runProcess(const Options& options) {
     const int rate = input->sampleRate();
     const std::int64_t total = input->frames() + std::llround(options.tailSeconds * rate);
     ParameterSchedule schedule(options.timedSettings, rate, total);
-    std::optional<std::vector<char>> chunk;
-    if (options.chunkFile) {
-        chunk = readWholeFile(*options.chunkFile);
-    }
+    StartingState state(options);
 
     HostContext host(options.host, rate);
     CurrentHostContext currentHost(host);
@@ -92,13 +87,7 @@ int runProcess(const Options& options) {
 
     RenderClock clock(effect, options.clock, rate);
     startEffect(effect, rate, options.blockSize);
-    if (options.program) {
-        selectProgram(effect, *options.program);
-    }
-    if (chunk) {
-        giveChunk(effect, std::move(*chunk), options.bank, *options.chunkFile);
-    }
-    applySettings(effect, options.settings);
+    state.apply(effect);
     schedule.resolve(effect);
 
     FloatWavWriter output(pending.descriptor(), options.output, 2, rate);

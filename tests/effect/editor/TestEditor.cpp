@@ -3,6 +3,8 @@
 #include "core/Normalised.h"
 #include "gui/ItemTable.h"
 #include "gui/ModifierCode.h"
+#include "gui/MyPreset.h"
+#include "gui/MySuperPreset.h"
 #include "gui/SpeedStep.h"
 #include "tests/effect/editor/EditorTestEffect.h"
 #include "tests/effect/editor/TestEditorLayout.h"
@@ -20,6 +22,8 @@ TestEditor::TestEditor(EditorTestEffect* effect)
     copyWindowClassName("OrtEditorTest");
     gui::ItemTable table;
     const int count = fillTestItems(table);
+    gfx::Rect gridRect;
+    gfx::Rect chainRect;
     for (int item = 1; item <= count; ++item) {
         gfx::Rect r;
         bool hidden = false;
@@ -41,9 +45,12 @@ TestEditor::TestEditor(EditorTestEffect* effect)
             case kAboutItem: setAboutRect(r); break;
             case kSaveItem: setSaveRect(r); break;
             case kLoadItem: setLoadRect(r); break;
+            case kPresetGridItem: gridRect = r; break;
+            case kPresetChainItem: chainRect = r; break;
             default: --itemsBuilt; break;
         }
     }
+    createPresetControls(kPresetParam, gridRect, chainRect);
 }
 
 void TestEditor::drawAll() {
@@ -57,6 +64,7 @@ void TestEditor::drawAll() {
     padControl->draw();
     loadSpeedButton->draw();
     drawFileButtons();
+    drawPresetControls();
 }
 
 void TestEditor::update() {
@@ -115,6 +123,8 @@ VstInt32 TestEditor::mouseDown(int x, int y) {
     if (hits(saveRect, kSaveItem)) onSaveClick();
     if (hits(loadRect, kLoadItem)) onLoadClick();
     if (hits(aboutRect, kAboutItem)) onAboutClick();
+    if (hits(presetGrid()->rect(), kPresetGridItem)) presetGrid()->track();
+    if (hits(presetChain()->rect(), kPresetChainItem)) presetChain()->track();
     return 1;
 }
 

@@ -1,6 +1,6 @@
 // The test effect's editor: a vertical and a horizontal fader, three value
 // displays (one overlapping the horizontal fader), a 2-D fader, a toggle
-// button, the file buttons and an about area. It records which items a
+// button, the file buttons, an about area, the preset grid and chain. It records which items a
 // click reached, in order, so that tests can check the dispatch.
 #pragma once
 
@@ -32,11 +32,9 @@ public:
     void storePresetSlot(VstInt32 slot, VstInt32 mode) override;
     void stepUp(VstInt32 index) override { step(index, 1); }
     void stepDown(VstInt32 index) override { step(index, -1); }
-    void setPresetSlotState(VstInt32, VstInt32) override {}
     float readVu() override;
     VstInt32 chainStepValue(VstInt32 step) override;
     void setChainStepValue(VstInt32 step, VstInt32 value) override;
-    void redrawPresetGrid() override {}
     VstInt32 setControlState(VstInt32 index, VstInt32 on, VstInt32 colour) override;
     VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour) override;
     VstInt32 mouseDown(int x, int y) override;

@@ -79,9 +79,11 @@ int fillTestItems(gui::ItemTable& table) {
     table.set(kPadItem, 30, 50, 110, 170);
     table.set(kLoadSpeedItem, 118, 188, 131, 201);
     table.set(kAboutItem, 72, 176, 104, 230);
-    table.set(kUnusedItem, 0, 0, 150, 240);
+    table.set(kUnusedItem, 0, 0, kTestEditorHeight, kTestEditorWidth);
     table.set(kSaveItem, 132, 50, 146, 100);
     table.set(kLoadItem, 132, 110, 146, 160);
+    table.set(kPresetGridItem, 4, 236, 130, 326);
+    table.set(kPresetChainItem, 132, 166, 146, 326);
     return table.count();
 }
 

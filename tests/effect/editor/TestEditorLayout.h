@@ -20,9 +20,11 @@ enum TestItem : int {
     kUnusedItem = 9,        // names nothing
     kSaveItem = 10,
     kLoadItem = 11,
+    kPresetGridItem = 12,   // the preset grid on "preset"
+    kPresetChainItem = 13,  // the preset chain
 };
 
-constexpr int kTestEditorWidth = 240;
+constexpr int kTestEditorWidth = 330;
 constexpr int kTestEditorHeight = 150;
 
 // Fills the table and answers the number of items.
