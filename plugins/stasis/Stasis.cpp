@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "gui/EditorFactory.h"
+#include "plugins/stasis/StasisEditor.h"
+
 namespace ort::stasis {
 namespace {
 
@@ -44,6 +47,7 @@ Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, library()), engi
         return;
     }
     this->describeEffect();
+    this->editor = gui::createEditor<StasisEditor<Channels>>(this);
     suspend();
     this->initialiseBank();
     resetVoices();
@@ -132,9 +136,11 @@ void Stasis<Channels>::setParameter(VstInt32 index, float value) {
             const float left = std::clamp(center - duration / 2.0f, 0.0f, 1.0f);
             const float right = std::clamp(center + duration / 2.0f, 0.0f, 1.0f);
             storeSegment(left, syncedRight(left, right));
-            // The knob the user holds keeps its own value.
-            if (index == kCenter) p.center = live[kCenter] = v;
-            else p.duration = live[kDuration] = v;
+            // Both coordinates of the 2-D control stay as they were set:
+            // recomputing the untouched one from the cut segment would
+            // shrink the segment for good each time center meets an edge.
+            p.center = live[kCenter] = center;
+            p.duration = live[kDuration] = duration;
             engine.newStarts();
             engine.newEnds();
             break;
@@ -164,10 +170,23 @@ void Stasis<Channels>::setParameter(VstInt32 index, float value) {
             engine.setSpread((1.0f - v) / 2.0f);
             break;
         case kCapture:
-            // Hosts automate on their audio thread: the switch never waits.
+            // Hosts automate on their audio thread: the switch never waits,
+            // and the editor reacts at its next idle.
             engine.setCaptured(v > 0.5f);
+            captureChanges.fetch_add(1, std::memory_order_release);
             break;
-        default:  // the editor triggers: the refresh below is all they do
+        case kEditorTriggerA:
+        case kEditorTriggerB: {
+            // Only a new value acts, so automation that re-sends the same
+            // value every block leaves the voices alone. The voices are
+            // the audio thread's: it acts at its next block.
+            std::atomic<float>& last = triggerValue[index - kEditorTriggerA];
+            if (last.exchange(v, std::memory_order_relaxed) != v)
+                phaseRequests.fetch_or(index == kEditorTriggerA ? kResetRequest : kRandomRequest,
+                                       std::memory_order_release);
+            break;
+        }
+        default:
             break;
     }
     this->editorRedraw();
@@ -178,6 +197,8 @@ float Stasis<Channels>::getParameter(VstInt32 index) {
     float value = 0.0f;
     if (this->getSharedParameter(index, value)) return value;
     if (index == kCapture) return engine.isCaptured() ? 1.0f : 0.0f;
+    if (index == kEditorTriggerA || index == kEditorTriggerB)
+        return triggerValue[index - kEditorTriggerA].load(std::memory_order_relaxed);
     if (index >= kWetDry && index <= kStereo) return live[index];
     return 0.0f;
 }
@@ -302,6 +323,7 @@ template <int Channels>
 void Stasis<Channels>::setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel) {
     engine.loadBuffer(channel, samples);
     engine.setCaptureState(writeIndex, captured);
+    captureChanges.fetch_add(1, std::memory_order_release);
     this->editorRedraw();
 }
 
@@ -348,6 +370,9 @@ template <int Channels>
 void Stasis<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
     if (!engine.ok()) return;
     this->beginBlock();
+    const uint32_t requests = phaseRequests.exchange(0, std::memory_order_acquire);
+    if (requests & kResetRequest) engine.resetPhases();
+    if (requests & kRandomRequest) engine.randomPhases();
     engine.process(inputs, outputs, frames, accumulate);
 }
 

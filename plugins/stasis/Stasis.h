@@ -2,6 +2,7 @@
 // capture-and-replay engine. One template serves both builds.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 
 #include "core/PresetBankEffect.h"
@@ -60,6 +61,9 @@ public:
     void readSound(FILE* stream);
 
     const StasisEngine<Channels>& soundEngine() const { return engine; }
+    // Counts the capture switch's changes (parameter, sound loaded from a
+    // file), wherever they came from; the editor compares it at its idle.
+    uint32_t captureChangeCount() const { return captureChanges.load(std::memory_order_acquire); }
 
 protected:
     float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
@@ -79,9 +83,16 @@ private:
     void applyRightSync();
     void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
 
+    enum PhaseRequest : uint32_t { kResetRequest = 1u << 0, kRandomRequest = 1u << 1 };
+
     StasisEngine<Channels> engine;
     float live[kParameterCount] = {};
     uint32_t lastOverviewMs = 0;
+    // The two editor triggers' last values, and what they asked of the
+    // voices for the next audio block.
+    std::atomic<float> triggerValue[2] = {0.0f, 0.0f};
+    std::atomic<uint32_t> phaseRequests{0};
+    std::atomic<uint32_t> captureChanges{0};
 };
 
 using StasisVST = Stasis<1>;

@@ -27,8 +27,19 @@ TEST(LoadedStasis, DescriptorsOfBothBuilds) {
     EXPECT_EQ(stereo.effect->numInputs, 2);
     EXPECT_EQ(mono.effect->numParams, 19);
     EXPECT_EQ(mono.effect->numPrograms, 5);
-    EXPECT_EQ(mono.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
-    EXPECT_EQ(stereo.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    // The Linux libraries carry their editor.
+    EXPECT_EQ(mono.effect->flags,
+              effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
+    EXPECT_EQ(stereo.effect->flags, effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    for (Loaded* lib : {&mono, &stereo}) {
+        ERect* rect = nullptr;
+        EXPECT_EQ(lib->call(effEditGetRect, 0, 0, &rect), 1);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->top, 0);
+        EXPECT_EQ(rect->left, 0);
+        EXPECT_EQ(rect->bottom, 272);
+        EXPECT_EQ(rect->right, 502);
+    }
     char text[64] = {};
     stereo.call(effGetProductString, 0, 0, text);
     EXPECT_STREQ(text, "ORT Stasis Stereo");

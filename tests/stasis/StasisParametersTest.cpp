@@ -88,8 +88,10 @@ TEST_F(StereoStasis, LeftAndRightLimitEachOther) {
 TEST_F(StereoStasis, ReadBackRules) {
     set(kPreset, 0.5f);
     EXPECT_EQ(get(kPreset), 0.0f);
+    // The triggers read back what was written, so that a host playing
+    // automation does not re-send a change every block.
     set(kEditorTriggerA, 1.0f);
-    EXPECT_EQ(get(kEditorTriggerA), 0.0f);
+    EXPECT_EQ(get(kEditorTriggerA), 1.0f);
     set(kLoadSpeed, 0.7f);
     EXPECT_EQ(get(kLoadSpeed), 1.0f);
     EXPECT_EQ(get(kCapture), 0.0f);
