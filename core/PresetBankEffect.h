@@ -23,11 +23,14 @@
 //   kEffectName, kProductString   what the host shows
 //   kInitialProgramName      the name of every fresh program
 //   kComparedValues          the values that tell one program's sound apart
+//   kPresetValueOffset       where four bytes of Program that no field uses
+//                            keep the last value written to "preset"
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "core/Normalised.h"
@@ -72,6 +75,8 @@ public:
     static_assert(sizeof(Program::name) == kNameLength, "24-byte program name");
     static_assert(Layout::kNumParams <= kSyncRoom, "one sync record per parameter");
     static_assert(sizeof(Program) % 4 == 0, "streams count 32-bit words");
+    static_assert(Layout::kPresetValueOffset % 4 == 0 && Layout::kPresetValueOffset + 4 <= offsetof(Program, presets),
+                  "the preset parameter's value lives in the program's head");
     static constexpr double kMorphArrival = 1e-6;
     // Every effect starts with a live slide time of two seconds, whatever
     // its program records hold.
@@ -107,7 +112,8 @@ public:
         for (int k = 0; k < kMorphCount; ++k) record.*Layout::kProgramMorph[k] = first.*Layout::kPresetMorph[k];
         std::memcpy(record.sync, first.sync, sizeof record.sync);
         record.intslide = 0.0f;
-        record.speedint = 0.0f;
+        // The slide time a fresh instance shows is the one it saves.
+        record.speedint = kInitialSlideSpeed;
         record.loadSpeed = 0;
         copyName(record.name, Layout::kInitialProgramName);
     }
@@ -199,12 +205,15 @@ public:
         }
     }
 
-    // One step of a running morph, on the library's millisecond clock.
+    // One step of a running morph. The morph runs on the audio this
+    // instance has processed, not on the wall clock, so an offline export
+    // and a real-time playback glide alike.
     virtual void morphStep() {
-        const uint32_t now = nowMs();
-        if (now == morphClock) return;
+        const uint64_t now = processedFrames;
+        if (now == morphFrames) return;
         if (morphPosition < 1.0) {
-            morphPosition += static_cast<double>(static_cast<uint32_t>(now - morphClock)) * morphRate;
+            const double elapsedMs = static_cast<double>(now - morphFrames) * 1000.0 / static_cast<double>(sampleRate);
+            morphPosition += elapsedMs * morphRate;
             // Rates come from float speeds and positions add up block by
             // block: within a millionth (less than one tick of the slowest
             // morph) counts as arrived, so a 30 s morph ends at 30 s.
@@ -225,7 +234,7 @@ public:
             values[k] = static_cast<float>(position * morphTargetPreset.*Layout::kPresetMorph[k] +
                                            (1.0 - position) * morphSource[k]);
         applyValues(values);
-        morphClock = now;
+        morphFrames = now;
     }
 
     // Blends the presets of the occupied chain steps on either side of the
@@ -383,10 +392,12 @@ public:
 
     // --- the audio block's start -------------------------------------------
 
-    // Host tempo first (its change re-applies synchronised values), then one
-    // morph step while a morph runs, then one refresh request to the editor.
-    void beginBlock() {
+    // Host tempo first (its change re-applies synchronised values), then the
+    // block's frames count as processed and one morph step runs while a
+    // morph runs, then one refresh request to the editor.
+    void beginBlock(VstInt32 frames) {
         trackHostTempo();
+        if (frames > 0) processedFrames += static_cast<uint64_t>(frames);
         if (morphPosition < 1.0) morphStep();
         if (editor) editor->postUpdate();
     }
@@ -448,12 +459,15 @@ protected:
         for (int i = 0; i < kPresetCount; ++i) initPreset(p.presets[i], i);
         for (int i = 0; i < kChainSteps; ++i) p.chain[i] = i;
         initProgramHead(p);
+        setPresetValue(p, 0.0f);
     }
 
     // The start of every parameter write: the value is limited to 0..1 and
     // any write but the slide speed stops a running morph where it is.
     float beginParameterWrite(VstInt32 index, float value) {
-        if (index != kSpeedParam) morphPosition = 1.0;
+        // "preset" decides for itself: a re-sent value leaves the morph it
+        // started running.
+        if (index != kSpeedParam && index != kPresetParam) morphPosition = 1.0;
         return clampNormalised(value);
     }
 
@@ -461,8 +475,15 @@ protected:
     // "speedint", "load speed"); false for every other index.
     bool setSharedParameter(VstInt32 index, float v) {
         if (index == kPresetParam) {
+            // A host playing automation writes the same value again and
+            // again, and a ramp writes many values for one preset: neither
+            // may restart the morph, or it never gets anywhere.
+            if (v == presetValue(current())) return true;
+            setPresetValue(current(), v);
             VstInt32 preset = static_cast<VstInt32>(15.0f * v);
             if (preset > kPresetCount - 1) preset = kPresetCount - 1;
+            if (morphPosition < 1.0 && morphTarget == preset) return true;
+            morphPosition = 1.0;
             presetCommand(preset, kPresetLoad);
             editorPresetLoaded(preset);
             return true;
@@ -491,7 +512,7 @@ protected:
 
     // Reads of the same parameters.
     bool getSharedParameter(VstInt32 index, float& value) const {
-        if (index == kPresetParam) value = 0.0f;
+        if (index == kPresetParam) value = presetValue(programs[curProgram]);
         else if (index == kSliderParam) value = liveSlider;
         else if (index == kSpeedParam) value = liveSpeed;
         else if (index == Layout::kLoadSpeedParam) value = loadSpeed ? 1.0f : 0.0f;
@@ -510,7 +531,10 @@ protected:
         setMorphRate(v);
     }
 
-    void setMorphRate(float v) { morphRate = v != 0.0f ? 1.0 / (30.0 * static_cast<double>(v) * 1000.0) : 1.0; }
+    // No slide time arrives at the next block with audio, however short.
+    void setMorphRate(float v) {
+        morphRate = v != 0.0f ? 1.0 / (30.0 * static_cast<double>(v) * 1000.0) : std::numeric_limits<double>::infinity();
+    }
 
     Program& current() { return programs[curProgram]; }
 
@@ -544,6 +568,17 @@ protected:
         if (editor) editor->postUpdate();
     }
 
+    // The last value written to "preset", kept in bytes of the program
+    // record no field uses: older records hold 0 there.
+    static float presetValue(const Program& p) {
+        float v;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(&p) + Layout::kPresetValueOffset, sizeof v);
+        return v;
+    }
+    static void setPresetValue(Program& p, float v) {
+        std::memcpy(reinterpret_cast<unsigned char*>(&p) + Layout::kPresetValueOffset, &v, sizeof v);
+    }
+
     Program programs[kProgramCount];
     Preset livePresets[kPresetCount];
     SyncRecord liveSync[kSyncRoom];
@@ -553,6 +588,8 @@ protected:
     float liveSlider = 0.0f;
     float liveSpeed = 0.0f;
     bool loadSpeed = false;
+    uint64_t processedFrames = 0;  // audio frames this instance has processed
+    uint64_t morphFrames = 0;      // processedFrames at the morph's last step
 
 private:
     bool writeProgramTo(FILE* stream) {
@@ -591,7 +628,7 @@ private:
         else liveSync[kSpeedParam] = keptSpeedSync;
         for (int k = 0; k < kMorphCount; ++k) morphSource[k] = current().*Layout::kProgramMorph[k];
         morphPosition = 0.0;
-        morphClock = nowMs();
+        morphFrames = processedFrames;
     }
 
     bool convertOlderChunk(const unsigned char* data, size_t size, Program* first, size_t count) {
@@ -607,6 +644,7 @@ private:
             std::memcpy(head, old, older.headBytes);
             for (int i = 0; i < kPresetCount; ++i)
                 std::memcpy(&first[r].presets[i], old + older.headBytes + i * older.presetBytes, older.presetBytes);
+            if (Layout::kPresetValueOffset >= older.headBytes) setPresetValue(first[r], 0.0f);
         }
         return true;
     }
@@ -618,7 +656,10 @@ private:
         for (auto field : Layout::kProgramValues) p.*field = clampNormalised(p.*field);
         for (VstInt32& step : p.chain)
             if (step < -1 || step >= kPresetCount) step = -1;
+        // The preset value may sit in a sync record no parameter uses.
+        const float value = presetValue(p);
         sanitiseSync(p.sync);
+        setPresetValue(p, clampNormalised(value));
         for (Preset& preset : p.presets) {
             for (auto field : Layout::kPresetValues) preset.*field = clampNormalised(preset.*field);
             sanitiseSync(preset.sync);

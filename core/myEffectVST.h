@@ -88,7 +88,6 @@ protected:
     VstInt32 morphTarget = 0;
     double morphPosition = 1.0;  // 1.0: no morph running
     double morphRate = 1.0;      // progress per millisecond
-    uint32_t morphClock = 0;
     float chainStepPositions[kChainSteps] = {};
     int16_t sliderInterpolationEnabled = 1;
     VstInt32 hostModeValue = 0;

@@ -55,6 +55,7 @@ public:
     virtual void redrawParameter(VstInt32 index) = 0;
     // The parameter's display text, one blank, its label.
     virtual void parameterText(VstInt32 index, char* text);
+    // mode 0 recalls the slot, 1 stores the current settings, 2 clears it.
     virtual void storePresetSlot(VstInt32 slot, VstInt32 mode) = 0;
     virtual void stepUp(VstInt32 index) = 0;
     virtual void stepDown(VstInt32 index) = 0;

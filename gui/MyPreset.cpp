@@ -148,8 +148,14 @@ void MyPreset::track() {
     pressed[current] = 0;
     switch (mode) {
         case 0: {
-            const EditGesture gesture(fx, presetParameter);
-            fx->setParameterAutomated(presetParameter, recallValue(current));
+            {
+                const EditGesture gesture(fx, presetParameter);
+                fx->setParameterAutomated(presetParameter, recallValue(current));
+            }
+            // The parameter loads nothing for the value it already holds,
+            // or toward the preset a morph already heads to; a click on a
+            // slot always recalls it.
+            if (fx->getMorphPosition() != 0.0f) editor->storePresetSlot(current, 0);
             break;
         }
         case 1:

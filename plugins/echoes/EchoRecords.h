@@ -150,6 +150,7 @@ struct EchoLayout {
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'y', '1');
     // No older program layout exists.
     static constexpr OlderProgramLayout kOlder = {0, 0, 0};
+    static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 
 }  // namespace ort::echoes

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "gui/EditorFactory.h"
 #include "plugins/echoes/EchoBuiltInPresets.h"
+#include "plugins/echoes/EchoEditor.h"
 #include "plugins/echoes/EchoParameterMappings.h"
 
 namespace ort::echoes {
@@ -15,6 +17,7 @@ Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engi
         return;
     }
     this->describeEffect();
+    this->editor = gui::createEditor<EchoEditor<Channels>>(this);
     suspend();
     this->initialiseBank();
     suspend();
@@ -23,6 +26,7 @@ Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engi
     engine.settleTaps();
     // The live slide time starts at two seconds; the records keep their own.
     this->setLiveSpeed(Base::kInitialSlideSpeed);
+    publishTapLines();
 }
 
 // --- records ------------------------------------------------------------------
@@ -260,8 +264,16 @@ void Echoes<Channels>::syncChanged() {
 template <int Channels>
 void Echoes<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
     if (!engine.ok()) return;
-    this->beginBlock();
+    this->beginBlock(frames);
     engine.process(inputs, outputs, frames, accumulate);
+    publishTapLines();
+}
+
+template <int Channels>
+void Echoes<Channels>::publishTapLines() {
+    DisplayLines& lines = tapLines.writeSlot();
+    lines.count = getTapDisplay(lines.position, lines.height, DisplayLines::kCapacity);
+    tapLines.publish();
 }
 
 template class Echoes<1>;

@@ -2,6 +2,7 @@
 // multi-tap echo engine. One template serves both builds.
 #pragma once
 
+#include "core/DisplayLines.h"
 #include "core/PresetBankEffect.h"
 #include "plugins/echoes/EchoEngine.h"
 #include "plugins/echoes/EchoParameters.h"
@@ -45,6 +46,10 @@ public:
     // Returns the tap count.
     int getTapDisplay(float* fractions, float* amplitudes, int room) const;
 
+    // The tap table of the last audio block (the one the constructor made
+    // before any), for the editor's thread only.
+    const DisplayLines& displayLines() { return tapLines.read(); }
+
     const EchoEngine<Channels>& echoEngine() const { return engine; }
 
 protected:
@@ -64,9 +69,12 @@ private:
     void applySyncedTimes();
     void writeTapPairs(float v);
     void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+    // Copies the taps in use for the editor; on the audio thread once it runs.
+    void publishTapLines();
 
     EchoEngine<Channels> engine;
     float live[kParameterCount] = {};  // index kLast holds the absolute last time
+    DisplayLinesBuffer tapLines;
 };
 
 using EchoVST = Echoes<1>;

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/EditorFactory.h"
 #include "plugins/prism/ParameterMapping.h"
+#include "plugins/prism/PrismEditor.h"
 #include "plugins/prism/PrismPresets.h"
 
 namespace ort::prism {
@@ -12,10 +14,12 @@ namespace ort::prism {
 template <int Channels>
 Prism<Channels>::Prism(audioMasterCallback host) : Base(host, library()), engine(library().random) {
     this->describeEffect();
+    this->editor = gui::createEditor<PrismEditor<Channels>>(this);
     // Selecting program 0 sets every engine value, the resonance included,
     // before the first block.
     this->initialiseBank();
     this->setLiveSpeed(Base::kInitialSlideSpeed);
+    publishFilterLines();
 }
 
 // --- records ------------------------------------------------------------------
@@ -187,9 +191,18 @@ int Prism<Channels>::getFilterLines(float* positions, int capacity) const {
 
 template <int Channels>
 void Prism<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    this->beginBlock();
+    this->beginBlock(frames);
     if (!inputs || !outputs || frames <= 0) return;
     engine.process(inputs, outputs, frames, accumulate);
+    publishFilterLines();
+}
+
+template <int Channels>
+void Prism<Channels>::publishFilterLines() {
+    DisplayLines& lines = filterLines.writeSlot();
+    lines.count = std::min(getFilterLines(lines.position, DisplayLines::kCapacity), DisplayLines::kCapacity);
+    for (int i = 0; i < lines.count; ++i) lines.height[i] = 0.5f;
+    filterLines.publish();
 }
 
 template class Prism<1>;

@@ -3,6 +3,7 @@
 // up to 64 filters from its one input, the stereo build up to 64 pairs.
 #pragma once
 
+#include "core/DisplayLines.h"
 #include "core/PresetBankEffect.h"
 #include "plugins/prism/FilterBankEngine.h"
 #include "plugins/prism/PrismParameters.h"
@@ -41,6 +42,10 @@ public:
     // `capacity` of them. Returns the line count.
     int getFilterLines(float* positions, int capacity) const;
 
+    // The lines of the last audio block (the constructor's before any), for
+    // the editor's thread only.
+    const DisplayLines& displayLines() { return filterLines.read(); }
+
     const FilterBankEngine<Channels>& filterBank() const { return engine; }
 
 protected:
@@ -56,9 +61,13 @@ private:
     // while both knobs keep their own values.
     void storeEnds(float left, float right);
     void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+    // Copies the lines in use for the editor; on the audio thread once it
+    // runs. Every line reaches half the view's height.
+    void publishFilterLines();
 
     FilterBankEngine<Channels> engine;
     float live[kParameterCount] = {};
+    DisplayLinesBuffer filterLines;
 };
 
 using PrismeVST = Prism<1>;

@@ -138,6 +138,7 @@ struct PrismLayout {
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'z', '1');
     static constexpr OlderProgramLayout kOlder = {0, 0, 0};
+    static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 
 }  // namespace ort::prism

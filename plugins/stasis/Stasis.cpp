@@ -369,7 +369,7 @@ void Stasis<Channels>::readSound(FILE* stream) {
 template <int Channels>
 void Stasis<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
     if (!engine.ok()) return;
-    this->beginBlock();
+    this->beginBlock(frames);
     const uint32_t requests = phaseRequests.exchange(0, std::memory_order_acquire);
     if (requests & kResetRequest) engine.resetPhases();
     if (requests & kRandomRequest) engine.randomPhases();

@@ -127,6 +127,7 @@ struct StasisLayout {
     // The older program: the head up to the chain as now, then 16 presets of
     // their first 48 bytes (origin, values, slide speed); 884 bytes in all.
     static constexpr OlderProgramLayout kOlder = {884, 92, 48};
+    static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 
 }  // namespace ort::stasis

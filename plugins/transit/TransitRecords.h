@@ -180,6 +180,9 @@ struct TransitLayout<1> : TransitLayoutCommon {
     // The layout before sync records: the head (values and chain), then 16
     // presets of tag, values and morph time; 808 bytes with the name.
     static constexpr OlderProgramLayout kOlder = {808, 80, 44};
+    // The last sync record: no parameter has it.
+    static constexpr size_t kPresetValueOffset = offsetof(Program, sync) + (kSyncRoom - 1) * sizeof(SyncRecord);
+    static_assert(kNumParams < kSyncRoom, "a spare sync record");
     static constexpr int kChannels = 1;
     static constexpr bool kCanMono = true;
     // What tells one program's sound from another's: the morphable values
@@ -222,6 +225,9 @@ struct TransitLayout<2> : TransitLayoutCommon {
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '2');
     // As in mono, with separation and dephasage: 944 bytes.
     static constexpr OlderProgramLayout kOlder = {944, 88, 52};
+    // The last sync record: no parameter has it.
+    static constexpr size_t kPresetValueOffset = offsetof(Program, sync) + (kSyncRoom - 1) * sizeof(SyncRecord);
+    static_assert(kNumParams < kSyncRoom, "a spare sync record");
     static constexpr int kChannels = 2;
     static constexpr bool kCanMono = false;
     static constexpr float Program::*kComparedValues[] = {

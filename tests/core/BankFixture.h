@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,10 +28,14 @@ protected:
 
     // One audio block of silence: runs the block start (tempo, morph step).
     void block(int frames = 64) {
-        std::vector<float> in(frames, 0.0f), outL(frames), outR(frames);
+        std::vector<float> in(frames + 1, 0.0f), outL(frames + 1), outR(frames + 1);
         float* inputs[1] = {in.data()};
         float* outputs[2] = {outL.data(), outR.data()};
         effect->processReplacing(inputs, outputs, frames);
+    }
+    // `frames` of audio in blocks of `blockFrames`, the last one shorter.
+    void play(int frames, int blockFrames) {
+        for (; frames > 0; frames -= blockFrames) block(std::min(frames, blockFrames));
     }
     void advance(uint32_t ms) { MonoBank::library().clock.advance(ms); }
 

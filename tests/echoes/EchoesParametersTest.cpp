@@ -66,8 +66,10 @@ TEST_F(StereoEchoes, TapCountsAndEqualAmplitudes) {
 }
 
 TEST_F(StereoEchoes, ReadBackRules) {
+    // "preset" reads back what was written, so a host playing automation
+    // does not send it again every block.
     set(kPreset, 0.5f);
-    EXPECT_EQ(get(kPreset), 0.0f);
+    EXPECT_EQ(get(kPreset), 0.5f);
     set(kLoadSpeed, 0.49f);
     EXPECT_EQ(get(kLoadSpeed), 0.0f);
     EXPECT_EQ(display(kLoadSpeed), "off");

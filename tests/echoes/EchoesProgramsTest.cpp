@@ -47,7 +47,7 @@ TEST_F(StereoEchoes, BuiltInPresetsFromTheirTexts) {
     EXPECT_EQ(p.center, msValue(200.0f) / 2.0f);
     EXPECT_EQ(p.nrOfDel, 12.0f / 126.0f);
     EXPECT_EQ(p.gain, 0.8f);
-    EXPECT_EQ(p.speedint, 0.0f);
+    EXPECT_EQ(p.speedint, 1.0f / 15.0f);  // the two seconds a fresh instance shows
     const Preset& row6 = p.presets[5];
     EXPECT_EQ(row6.first, msValue(583.0f));
     EXPECT_EQ(row6.last, msValue(583.0f) + msValue(4838.0f));

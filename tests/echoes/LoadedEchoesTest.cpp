@@ -26,9 +26,19 @@ TEST(LoadedEchoes, DescriptorsOfBothBuilds) {
     EXPECT_EQ(stereo.effect->numOutputs, 2);
     EXPECT_EQ(mono.effect->numParams, 17);
     EXPECT_EQ(mono.effect->numPrograms, 5);
-    // The one mono build that does not announce mono use.
-    EXPECT_EQ(mono.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
-    EXPECT_EQ(stereo.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    // The one mono build that does not announce mono use. The Linux
+    // libraries carry their editor.
+    EXPECT_EQ(mono.effect->flags, effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    EXPECT_EQ(stereo.effect->flags, effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    for (Loaded* lib : {&mono, &stereo}) {
+        ERect* rect = nullptr;
+        EXPECT_EQ(lib->call(effEditGetRect, 0, 0, &rect), 1);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->top, 0);
+        EXPECT_EQ(rect->left, 0);
+        EXPECT_EQ(rect->bottom, 271);
+        EXPECT_EQ(rect->right, 503);
+    }
     char text[64] = {};
     stereo.call(effGetProductString, 0, 0, text);
     EXPECT_STREQ(text, "ORT Echoes Stereo");

@@ -50,6 +50,7 @@ struct BankTestLayout {
         int16_t padding;
         int32_t chain[8];
         SyncRecord sync[7];
+        float presetValue;  // the last value written to "preset"
         Preset presets[16];
         char name[24];
     };
@@ -79,14 +80,15 @@ struct BankTestLayout {
     // The older layout: the head up to the chain, then presets without
     // their sync records, then a name the conversion does not read.
     static constexpr OlderProgramLayout kOlder = {56 + 16 * 20 + 24, 56, 20};
+    static constexpr size_t kPresetValueOffset = offsetof(Program, presetValue);
 };
 
 using BankLayout = BankTestLayout<1>;
 static_assert(sizeof(BankLayout::Preset) == 104, "test preset record");
 static_assert(offsetof(BankLayout::Program, chain) == 24, "test program record: chain");
 static_assert(offsetof(BankLayout::Program, sync) == 56, "test program record: sync records");
-static_assert(offsetof(BankLayout::Program, presets) == 140, "test program record: presets");
-static_assert(sizeof(BankLayout::Program) == 1828, "test program record");
+static_assert(offsetof(BankLayout::Program, presets) == 144, "test program record: presets");
+static_assert(sizeof(BankLayout::Program) == 1832, "test program record");
 
 template <int Channels>
 class BankTestEffect : public PresetBankEffect<BankTestLayout<Channels>> {
@@ -203,7 +205,7 @@ private:
 
     template <bool Accumulate>
     void run(float** inputs, float** outputs, VstInt32 frames) {
-        this->beginBlock();
+        this->beginBlock(frames);
         const float gain = 2.0f * level;
         float peak = 0.0f;
         for (VstInt32 i = 0; i < frames; ++i) {

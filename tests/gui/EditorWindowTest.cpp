@@ -175,7 +175,7 @@ TEST_F(Editor, SaveButtonWritesTheProgramToTheChosenFile) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     std::fseek(file, 0, SEEK_END);
-    EXPECT_EQ(std::ftell(file), 8 + 1828);
+    EXPECT_EQ(std::ftell(file), 8 + 1832);
     std::fclose(file);
     std::remove(path.c_str());
 }

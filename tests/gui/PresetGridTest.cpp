@@ -39,6 +39,14 @@ ScriptEvent clickAt(int x, int y, Modifiers keys = {}) { return ScriptEvent::pre
 constexpr Modifiers kCtrl{false, true};
 constexpr Modifiers kCtrlShift{true, true};
 
+// `frames` of silence through the effect, as the host's audio thread would.
+void play(EditorTestEffect& effect, int frames) {
+    std::vector<float> in(static_cast<std::size_t>(frames) + 1, 0.0f), left(in.size()), right(in.size());
+    float* inputs[1] = {in.data()};
+    float* outputs[2] = {left.data(), right.data()};
+    effect.processReplacing(inputs, outputs, frames);
+}
+
 std::vector<VstInt32> gestureCalls(const FakeHost& host) {
     std::vector<VstInt32> opcodes;
     for (const HostCall& call : host.calls)
@@ -106,8 +114,12 @@ TEST_F(PresetGrid, LastSlotSendsAValueInsideTheRangeThatLoadsIt) {
     for (int slot = 0; slot < 15; ++slot)
         EXPECT_EQ(static_cast<int>(15.0f * gui::MyPreset::recallValue(slot)), slot) << slot;
     // The morph with no slide time lands on preset 15 at the next block.
-    EditorTestEffect::library().clock.advance(1);
-    effect->processReplacing(nullptr, nullptr, 0);
+    play(*effect, 1);
+    EXPECT_EQ(effect->getParameter(Param::kLevel), 1.0f);
+    // A second click on the slot the parameter already holds recalls it again.
+    hostSets(Param::kLevel, 0.25f);
+    run({clickAt(kCellX[1], cellY(7)), ScriptEvent::release(kCellX[1], cellY(7))});
+    play(*effect, 1);
     EXPECT_EQ(effect->getParameter(Param::kLevel), 1.0f);
 }
 
@@ -180,9 +192,8 @@ TEST_F(PresetGrid, EffectChangesReachTheGridOnlyInIdle) {
     editor->idle();
     EXPECT_STREQ(grid.title(), "Load 8");
 
-    // The morph's progress reaches the bar at each update.
-    EditorTestEffect::library().clock.advance(3000);
-    effect->processReplacing(nullptr, nullptr, 0);
+    // The morph's progress reaches the bar at each update: 3 of its 15 s.
+    play(*effect, 3 * 44100);
     editor->idle();
     EXPECT_FLOAT_EQ(grid.progress(), 0.2f);
     EXPECT_EQ(screen().pixel(280, 115 - 21), gfx::colors::white);

@@ -29,8 +29,19 @@ TEST(LoadedPrism, DescriptorsAndNamesOfBothBuilds) {
     EXPECT_EQ(stereo.effect->numOutputs, 2);
     EXPECT_EQ(mono.effect->numParams, 17);
     EXPECT_EQ(mono.effect->numPrograms, 5);
-    EXPECT_EQ(mono.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
-    EXPECT_EQ(stereo.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    // The Linux libraries carry their editor.
+    EXPECT_EQ(mono.effect->flags,
+              effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
+    EXPECT_EQ(stereo.effect->flags, effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    for (Loaded* lib : {&mono, &stereo}) {
+        ERect* rect = nullptr;
+        EXPECT_EQ(lib->call(effEditGetRect, 0, 0, &rect), 1);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->top, 0);
+        EXPECT_EQ(rect->left, 0);
+        EXPECT_EQ(rect->bottom, 272);
+        EXPECT_EQ(rect->right, 504);
+    }
     char text[64] = {};
     mono.call(effGetEffectName, 0, 0, text);
     EXPECT_STREQ(text, "Prism");

@@ -87,13 +87,17 @@ TEST_F(StereoPrism, ASlideBetweenTypesPlaysTheTypeShown) {
     set(kSpeedInt, 1.0f / 30.0f);
     set(kPreset, 5.0f / 15.0f);
     PrismeStereoVST bandPass(host.callback());
-    Prism<2>::library().clock.advance(250);
+    // 250 ms of audio: silence, then a block of sine into both.
+    std::vector<float> silence(11025 - 1024, 0.0f), l(11025), r(11025);
+    float* quiet[2] = {silence.data(), silence.data()};
+    float* outs[2] = {l.data(), r.data()};
+    runBlock(silence);
+    bandPass.processReplacing(quiet, outs, static_cast<VstInt32>(silence.size()));
     const std::vector<float> in = sine(1024, 0.05f);
     const auto sliding = runBlock(in);
     EXPECT_FLOAT_EQ(get(kMode), 0.375f);
-    std::vector<float> l(1024), r(1024), copy(in);
+    std::vector<float> copy(in);
     float* ins[2] = {copy.data(), copy.data()};
-    float* outs[2] = {l.data(), r.data()};
     bandPass.processReplacing(ins, outs, 1024);
     for (int i = 0; i < 1024; ++i) ASSERT_EQ(sliding[i], l[i]) << i;
 }

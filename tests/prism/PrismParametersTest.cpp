@@ -103,8 +103,10 @@ TEST_F(StereoPrism, LeftRightCenterWidth) {
 }
 
 TEST_F(StereoPrism, ReadBackRulesAndHostileValues) {
+    // "preset" reads back what was written, so a host playing automation
+    // does not send it again every block.
     set(kPreset, 0.5f);
-    EXPECT_EQ(get(kPreset), 0.0f);
+    EXPECT_EQ(get(kPreset), 0.5f);
     set(kLoadSpeed, 0.7f);
     EXPECT_EQ(get(kLoadSpeed), 1.0f);
     set(kMode, 0.4f);

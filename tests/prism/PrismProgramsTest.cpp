@@ -38,7 +38,7 @@ TEST_F(MonoPrism, EveryProgramStartsFromTheFirstRow) {
     EXPECT_EQ(p.loop, 20.0f / 62.0f);
     EXPECT_EQ(p.mode, 0.5f);
     EXPECT_EQ(p.wetDry, 1.0f);
-    EXPECT_EQ(p.speedint, 0.0f);
+    EXPECT_EQ(p.speedint, 1.0f / 15.0f);  // the two seconds a fresh instance shows
     EXPECT_EQ(p.chain[7], 7);
     for (int i = 0; i < kParameterCount; ++i) {
         const SyncRecord& r = p.sync[i];
@@ -196,15 +196,13 @@ TEST_F(StereoPrism, PresetLoadMorphsAllElevenValues) {
     set(kWetDry, 1.0f);
     set(kSpeedInt, 1.0f / 30.0f);  // one second
     set(kPreset, 5.0f / 15.0f);
-    Prism<2>::library().clock.advance(250);
-    runBlock(std::vector<float>(4, 0.0f));
+    runBlock(std::vector<float>(44100 / 4, 0.0f));
     // A quarter of the way; the mode blends like the rest.
     EXPECT_FLOAT_EQ(get(kLoop), 0.25f);
     EXPECT_FLOAT_EQ(get(kMode), 0.75f);
     EXPECT_FLOAT_EQ(get(kWetDry), 0.825f);
     EXPECT_EQ(effect->filterBank().lineCount(), 16);  // trunc(17.5), made even
-    Prism<2>::library().clock.advance(750);
-    runBlock(std::vector<float>(4, 0.0f));
+    runBlock(std::vector<float>(44100 * 3 / 4, 0.0f));
     EXPECT_EQ(get(kMode), 0.0f);
     EXPECT_EQ(get(kRanFr), 0.4f);
     EXPECT_EQ(get(kWetDry), 0.3f);

@@ -86,8 +86,10 @@ TEST_F(StereoStasis, LeftAndRightLimitEachOther) {
 }
 
 TEST_F(StereoStasis, ReadBackRules) {
+    // "preset" reads back what was written, so a host playing automation
+    // does not send it again every block.
     set(kPreset, 0.5f);
-    EXPECT_EQ(get(kPreset), 0.0f);
+    EXPECT_EQ(get(kPreset), 0.5f);
     // The triggers read back what was written, so that a host playing
     // automation does not re-send a change every block.
     set(kEditorTriggerA, 1.0f);

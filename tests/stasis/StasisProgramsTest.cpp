@@ -18,7 +18,7 @@ TEST_F(StereoStasis, InitialProgramsFromTheirTexts) {
     EXPECT_EQ(p.loop, 4.0f / 30.0f);
     EXPECT_EQ(p.gain, 1.0f);
     EXPECT_EQ(p.wetDry, 1.0f);
-    EXPECT_EQ(p.speedint, 0.0f);
+    EXPECT_EQ(p.speedint, 1.0f / 15.0f);  // the two seconds a fresh instance shows
     for (int i = 0; i < 8; ++i) EXPECT_EQ(p.chain[i], i);
     EXPECT_EQ(p.sync[kSpeedInt].available, 1);
     EXPECT_EQ(p.sync[kRight].available, 1);

@@ -1,11 +1,10 @@
-// process --clock manual with the bank test effect: a preset load starts a
-// morph on the plug-in's millisecond clock, and the host drives that clock
-// from the render, so the glide comes out the same on every run. The
-// effect's output is 2 * level * x; at each block's start it moves the
-// morph on by (ms now - ms at the last step) * rate, rate = 1 / (30 *
-// speedint * 1000), and sets level = position * target + (1 - position) *
-// source. The host's clock reads floor(frames rendered by the block's end
-// * 1000 / rate) while the block is processed.
+// A preset morph in process with the bank test effect: the morph runs on
+// the audio the plug-in processes, so the glide comes out the same on every
+// run, whichever clock the host gives it. The effect's output is
+// 2 * level * x; at each block's start it counts the block's frames as
+// processed, moves the morph on by (frames since the last step) * 1000 /
+// sample rate * rate, rate = 1 / (30 * speedint * 1000), and sets
+// level = position * target + (1 - position) * source.
 #include <cmath>
 #include <cstdlib>
 
@@ -25,14 +24,12 @@ constexpr std::size_t kSplitFrame = 13230;
 constexpr float kSourceLevel = 0.5f;  // the initial program's level
 constexpr float kTargetLevel = 0.0f;  // preset 0's level: 0 / 15
 
-std::int64_t clockAt(std::size_t frame) { return static_cast<std::int64_t>(frame) * 1000 / kRate; }
-
 // The morph as the plug-in steps it, block by block; one output value per frame.
 std::vector<float> expectedOutput() {
     const float speed = static_cast<float>(std::strtod(kSpeedText, nullptr));
     const double rate = 1.0 / (30.0 * static_cast<double>(speed) * 1000.0);
     double position = 0.0;
-    std::int64_t lastStep = clockAt(0);  // the morph starts before the first block
+    std::size_t lastStep = 0;  // the morph starts before the first block
     float level = kSourceLevel;
     std::vector<float> out;
     for (std::size_t start = 0; start < kFrames;) {
@@ -40,9 +37,9 @@ std::vector<float> expectedOutput() {
         if (start < kSplitFrame && end > kSplitFrame) {
             end = kSplitFrame;
         }
-        const std::int64_t now = clockAt(end);
+        const std::size_t now = end;
         if (position < 1.0 && now != lastStep) {
-            position += static_cast<double>(now - lastStep) * rate;
+            position += static_cast<double>(now - lastStep) * 1000.0 / kRate * rate;
             if (position >= 1.0 - 1e-6) {
                 position = 1.0;
             }
@@ -63,14 +60,14 @@ protected:
                    Audio{1, kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT, std::vector<float>(kFrames, kInput)});
     }
 
-    RunResult glide(const std::string& out) {
-        return run({"process", kBankEffect, "flat.wav", out, "--clock", "manual", "--set",
-                    std::string("speedint=") + kSpeedText, "--set-at", "0", "preset=0", "--set-at", "0.3",
+    RunResult glide(const std::string& out, const char* clock = "manual") {
+        return run({"process", kBankEffect, "flat.wav", out, "--clock", clock, "--set",
+                    std::string("speedint=") + kSpeedText, "--set-at", "0", "preset=0.01", "--set-at", "0.3",
                     std::string("speedint=") + kSpeedText});
     }
 };
 
-TEST_F(ClockTest, PresetMorphFollowsTheRenderedTimeExactly) {
+TEST_F(ClockTest, PresetMorphFollowsTheRenderedAudioExactly) {
     const RunResult result = glide("out.wav");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -81,18 +78,19 @@ TEST_F(ClockTest, PresetMorphFollowsTheRenderedTimeExactly) {
         ASSERT_EQ(out.at(i, 0), expected[i]) << "frame " << i;
         ASSERT_EQ(out.at(i, 1), expected[i]) << "frame " << i;
     }
-    // Halfway through the block ending at frame 22528 the clock read 510 ms:
-    // 51 % of the way from level 0.5 to 0, so 2 * 0.245 * 0.25.
-    EXPECT_NEAR(out.at(22300, 0), 0.1225f, 1e-6f);
+    // The block ending at frame 22528 has the morph 22528 / 44100 of the way
+    // from level 0.5 to 0.
+    EXPECT_NEAR(out.at(22300, 0), 2.0f * 0.5f * (1.0f - 22528.0f / 44100.0f) * kInput, 1e-6f);
     // Arrived from the block whose end passes one second on.
     EXPECT_EQ(out.at(44031, 0), expected[44031]);
     EXPECT_GT(out.at(44031, 0), 0.0f);
     EXPECT_EQ(out.at(44032, 0), 0.0f);
 }
 
-TEST_F(ClockTest, ManualClockRendersRepeat) {
+// The wall clock no longer moves a morph: both clocks render alike.
+TEST_F(ClockTest, RendersRepeatWhateverTheClock) {
     ASSERT_EQ(glide("one.wav").exitCode, 0);
-    ASSERT_EQ(glide("two.wav").exitCode, 0);
+    ASSERT_EQ(glide("two.wav", "system").exitCode, 0);
     EXPECT_EQ(bytesOf("one.wav"), bytesOf("two.wav"));
 }
 

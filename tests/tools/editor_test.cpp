@@ -103,7 +103,7 @@ TEST_F(EditorScriptTest, FileDialogsTakeTheAnswersInScriptOrder) {
 TEST_F(EditorScriptTest, ProcessRunsAudioSoAMorphMoves) {
     // A one-second morph from level 0.5 to preset 0's level 0, started
     // before the editor opens.
-    const std::vector<std::string> morph = {"--set", "speedint=0.0333333333333", "--set", "preset=0"};
+    const std::vector<std::string> morph = {"--set", "speedint=0.0333333333333", "--set", "preset=0.01"};
     const std::string start = "parameter 3: name \"level\" value 0.5 display \" 50\" label \"%\"";
     const std::string half = "parameter 3: name \"level\" value 0.25 display \" 25\" label \"%\"";
     EXPECT_EQ(lineOf(editor("wait 500\n", morph).out, 3), start);

@@ -111,8 +111,10 @@ TEST_F(StereoTransit, TextStepsWithTheirLimits) {
 }
 
 TEST_F(StereoTransit, ReadBackRulesAndHostileValues) {
+    // "preset" reads back what was written, so a host playing automation
+    // does not send it again every block.
     set(kPreset, 0.5f);
-    EXPECT_EQ(get(kPreset), 0.0f);
+    EXPECT_EQ(get(kPreset), 0.5f);
     set(kVolume, 5.0f);
     EXPECT_EQ(get(kVolume), 1.0f);
     set(kCircAmp, std::nanf(""));

@@ -71,7 +71,7 @@ TYPED_TEST(TransitPrograms, ChunkSizesAndFieldPlaces) {
 }
 
 TYPED_TEST(TransitPrograms, NewProgramsAndTheLiveMorphTime) {
-    EXPECT_EQ(this->effect->program(4).speedint, 0.0f);
+    EXPECT_EQ(this->effect->program(4).speedint, 1.0f / 15.0f);
     EXPECT_EQ(this->get(kInterSpd), 1.0f / 15.0f);
     EXPECT_EQ(this->get(TestFixture::kLoadSpeed), 0.0f);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(this->effect->chainStep(i), i);
