@@ -18,6 +18,10 @@ public:
     // Writer side: the slot to fill, then publish() to hand it over.
     T& writeSlot() { return slots[back]; }
     void publish() { back = middle.exchange(back | kFresh, std::memory_order_acq_rel) & kIndex; }
+    void publish(const T& value) {
+        writeSlot() = value;
+        publish();
+    }
 
     // Reader side: the newest published value, or the one read last when
     // nothing was published since (a default T before the first publish).

@@ -43,3 +43,6 @@ done
 for library in prism/Prism prism/PrismStereo; do
   render "$library" "$live" --set right=0.67 --set loop=0.1
 done
+for library in transit/Transit transit/TransitStereo; do
+  render "$library" "$live" --set 8=0.35 --set 9=0.6
+done

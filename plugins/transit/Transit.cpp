@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "gui/EditorFactory.h"
 #include "plugins/transit/BuiltInPresets.h"
 #include "plugins/transit/ParameterMapping.h"
 #include "plugins/transit/TempoSyncedValues.h"
+#include "plugins/transit/TransitEditor.h"
 
 namespace ort::transit {
 namespace {
@@ -28,8 +30,10 @@ void initialSync(SyncRecord (&records)[kSyncRoom]) {
 template <int Channels>
 Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
     this->describeEffect();
+    this->editor = gui::createEditor<TransitEditor<Channels>>(this);
     this->initialiseBank();
     engine.reset();
+    published.publish(enginePositions());
     // The live morph time starts at two seconds; the program keeps its own.
     this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
@@ -174,7 +178,7 @@ void Transit<Channels>::applyValues(const float* values) {
 }
 
 template <int Channels>
-typename Transit<Channels>::SourcePositions Transit<Channels>::sourcePositions() const {
+typename Transit<Channels>::SourcePositions Transit<Channels>::enginePositions() const {
     SourcePositions positions{};
     for (int s = 0; s < Channels; ++s) positions.sources[s] = toEditorSquare(engine.sourcePosition(s));
     positions.delayChange = engine.delayChange();
@@ -272,6 +276,7 @@ template <int Channels>
 void Transit<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
     this->beginBlock(frames);
     engine.process(inputs, outputs, frames, accumulate);
+    published.publish(enginePositions());
 }
 
 template class Transit<1>;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/PresetBankEffect.h"
+#include "core/TripleBuffer.h"
 #include "plugins/transit/MotionEngine.h"
 #include "plugins/transit/PlanePoint.h"
 #include "plugins/transit/TransitParameters.h"
@@ -54,12 +55,14 @@ public:
     void initPreset(Preset& record, int preset) override;
 
     // Where the trajectory control draws the sources, and how far the delay
-    // moved during the last block (in line lengths).
+    // moved during the last block (in line lengths), as the last audio block
+    // left them. For the editor's thread only: the audio thread publishes a
+    // whole set after each block, so x and y always belong together.
     struct SourcePositions {
         std::array<EditorSquarePoint, Channels> sources;
         float delayChange;
     };
-    SourcePositions sourcePositions() const;
+    SourcePositions sourcePositions() { return published.read(); }
 
     const MotionEngine<Channels>& motionEngine() const { return engine; }
 
@@ -83,9 +86,11 @@ private:
     // change), and the editor in any case.
     void announceIfChanged(VstInt32 index, float before);
     void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
+    SourcePositions enginePositions() const;
 
     MotionEngine<Channels> engine;
     float live[kParameterCount] = {};
+    TripleBuffer<SourcePositions> published;
 };
 
 using TransitVST = Transit<1>;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/vst2.h"
@@ -38,8 +39,17 @@ TEST(LoadedTransit, DescriptorsNamesAndChunksOfBothBuilds) {
     EXPECT_EQ(mono.effect->numParams, 13);
     EXPECT_EQ(stereo.effect->numParams, 15);
     EXPECT_EQ(stereo.effect->numPrograms, 5);
-    EXPECT_EQ(mono.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
-    EXPECT_EQ(stereo.effect->flags, effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    // The Linux libraries carry their editor.
+    EXPECT_EQ(mono.effect->flags,
+              effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanMono | effFlagsCanReplacing);
+    EXPECT_EQ(stereo.effect->flags, effFlagsHasEditor | effFlagsProgramChunks | effFlagsHasVu | effFlagsCanReplacing);
+    for (auto [lib, height] : {std::pair{&mono, 271}, std::pair{&stereo, 272}}) {
+        ERect* rect = nullptr;
+        lib->call(effEditGetRect, 0, 0, &rect);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->right - rect->left, 510);
+        EXPECT_EQ(rect->bottom - rect->top, height);
+    }
     EXPECT_EQ(mono.text(effGetEffectName), "Transit");
     EXPECT_EQ(stereo.text(effGetEffectName), "Transit Stereo");
     EXPECT_EQ(mono.text(effGetProductString), "ORT Transit");
