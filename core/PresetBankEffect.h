@@ -402,6 +402,16 @@ public:
         if (editor) editor->postUpdate();
     }
 
+    // Whether a process call names every channel this build reads and
+    // writes: hosts have passed null channel pointers, and such a call
+    // processes nothing.
+    static bool channelsPresent(float** inputs, float** outputs) {
+        if (!inputs || !outputs || !outputs[0] || !outputs[1]) return false;
+        for (int c = 0; c < Layout::kChannels; ++c)
+            if (!inputs[c]) return false;
+        return true;
+    }
+
     // --- what the tests and the editor read --------------------------------
 
     const Program& program(int index) const { return programs[index]; }

@@ -63,9 +63,10 @@ VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr 
 void myEffectVST::setEditor(AEffEditor* newEditor) { setFlag(effFlagsHasEditor, newEditor != nullptr); }
 
 void myEffectVST::setSampleRate(float rate) {
-    // A host's nonsense (zero, negative, not a number) would poison every
-    // millisecond conversion of the library.
-    if (!(std::isfinite(rate) && rate > 0.0f)) return;
+    // A host's nonsense (zero, negative, not a number, or a rate so low it
+    // rounds toward 0 Hz) would poison every millisecond conversion of the
+    // library: the last good rate stays.
+    if (!(std::isfinite(rate) && rate >= kLowestSampleRate)) return;
     AudioEffectX::setSampleRate(rate);
     lib.displaySampleRate = std::floor(rate + 0.5f);
 }

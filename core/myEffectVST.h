@@ -18,6 +18,8 @@ public:
     // Preset file paths end within this many bytes, the terminating zero
     // included (the longest path Linux takes).
     static constexpr size_t kLongestPresetPath = 4096;
+    // Sample rates below this are refused.
+    static constexpr float kLowestSampleRate = 1000.0f;
 
     myEffectVST(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams,
                 ort::EffectLibrary& library);

@@ -96,8 +96,7 @@ void MyEditor::close() {
 void MyEditor::idle() {
     if (windowHandle) windowHandle->dispatchEvents(*events);
     if (takeEffectNotices()) postUpdate();
-    if (updateFlag) {
-        updateFlag = 0;
+    if (updateFlag.exchange(0, std::memory_order_acquire)) {
         update();
         refreshPresetControls();
     }

@@ -2,6 +2,8 @@
 // editor and reaches it only through these operations.
 #pragma once
 
+#include <atomic>
+
 #include "host/vst2.h"
 
 class AudioEffect;
@@ -23,9 +25,9 @@ public:
     virtual void close() { systemWindow = nullptr; }
     virtual void idle() {}
     virtual void update() {}
-    // The effect raises the flag from any thread; the editor redraws at its
-    // next idle call.
-    virtual void postUpdate() { updateFlag = 1; }
+    // The effect raises the flag from any thread (the audio thread at every
+    // block); the editor redraws at its next idle call.
+    virtual void postUpdate() { updateFlag.store(1, std::memory_order_release); }
 
     bool isOpen() const { return systemWindow != nullptr; }
 
@@ -36,5 +38,5 @@ public:
 protected:
     AudioEffect* effect;
     void* systemWindow = nullptr;
-    VstInt32 updateFlag = 0;
+    std::atomic<VstInt32> updateFlag{0};
 };

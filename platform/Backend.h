@@ -9,7 +9,7 @@
 namespace ort::platform {
 
 enum class BackendKind {
-    native,    // the platform's own windows: X11 on Linux
+    native,    // the platform's own windows: X11 on Linux, Win32 on Windows
     headless,  // no window: scripted input, readable pixels
 };
 

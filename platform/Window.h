@@ -2,7 +2,7 @@
 // host's window that shows a surface, reports paint requests and button
 // presses, and is polled for mouse messages while a drag runs; plus the
 // about box and the file dialogs that belong to it. One implementation per
-// window system (x11, headless, and later win32).
+// window system (x11, win32, headless).
 #pragma once
 
 #include <cstddef>

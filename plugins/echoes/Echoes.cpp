@@ -263,7 +263,7 @@ void Echoes<Channels>::syncChanged() {
 
 template <int Channels>
 void Echoes<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    if (!engine.ok()) return;
+    if (!engine.ok() || !this->channelsPresent(inputs, outputs)) return;
     this->beginBlock(frames);
     engine.process(inputs, outputs, frames, accumulate);
     publishTapLines();

@@ -134,8 +134,10 @@ float Prism<Channels>::getParameter(VstInt32 index) {
 template <int Channels>
 void Prism<Channels>::applyValues(const float* values) {
     Program& p = current();
-    p.left = live[kLeft] = values[0];
-    p.right = live[kRight] = values[1];
+    // Records from chunks and files may hold the top below the bottom: no
+    // negative width may reach the host or the filters.
+    p.left = live[kLeft] = clampNormalised(values[0]);
+    p.right = live[kRight] = std::max(live[kLeft], clampNormalised(values[1]));
     p.frDis = live[kFrDis] = values[2];
     p.ranFr = live[kRanFr] = values[3];
     p.ranAmp = live[kRanAmp] = values[4];
@@ -191,8 +193,9 @@ int Prism<Channels>::getFilterLines(float* positions, int capacity) const {
 
 template <int Channels>
 void Prism<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
+    if (!this->channelsPresent(inputs, outputs)) return;
     this->beginBlock(frames);
-    if (!inputs || !outputs || frames <= 0) return;
+    if (frames <= 0) return;
     engine.process(inputs, outputs, frames, accumulate);
     publishFilterLines();
 }

@@ -87,6 +87,10 @@ void Stasis<Channels>::initProgramHead(Program& record) {
 
 template <int Channels>
 void Stasis<Channels>::storeSegment(float left, float right) {
+    // Records from chunks and files may hold the end before the begin: no
+    // negative duration may reach the host or the voices.
+    left = clampNormalised(left);
+    right = std::max(left, clampNormalised(right));
     Program& p = current();
     p.left = live[kLeft] = left;
     p.right = live[kRight] = right;
@@ -368,7 +372,7 @@ void Stasis<Channels>::readSound(FILE* stream) {
 
 template <int Channels>
 void Stasis<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    if (!engine.ok()) return;
+    if (!engine.ok() || !this->channelsPresent(inputs, outputs)) return;
     this->beginBlock(frames);
     const uint32_t requests = phaseRequests.exchange(0, std::memory_order_acquire);
     if (requests & kResetRequest) engine.resetPhases();

@@ -274,6 +274,7 @@ void Transit<Channels>::getSyncDisplay(VstInt32 index, char* text) {
 
 template <int Channels>
 void Transit<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
+    if (!this->channelsPresent(inputs, outputs)) return;
     this->beginBlock(frames);
     engine.process(inputs, outputs, frames, accumulate);
     published.publish(enginePositions());
