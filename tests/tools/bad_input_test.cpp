@@ -1,6 +1,8 @@
 // Every kind of bad input: exit status 2, exactly one stderr line naming the
 // problem, nothing on stdout, and the work directory exactly as it was (no
 // output, no temporary file).
+#include <sys/stat.h>
+
 #include "ort_host_test.h"
 
 namespace {
@@ -23,6 +25,8 @@ protected:
         writeAudio(path("three.wav"), Audio{3, 44100, SF_FORMAT_WAV | SF_FORMAT_FLOAT, std::vector<float>(30, 0.0f)});
         writeBytes("notes.txt", {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o', '\n'});
         writeBytes("text.so", std::vector<char>(200, 'x'));
+        writeAudio(path("empty.wav"), Audio{1, 44100, SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}});
+        ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
     }
 };
 
@@ -74,6 +78,12 @@ const BadInput kBadInputs[] = {
     {"OutputDirectoryMissing", {"process", kMonoEffect, "in.wav", "nowhere/out.wav"},
      "cannot write \"nowhere/out.wav\": No such file or directory"},
     {"OutputExists", {"tone", "in.wav"}, "\"in.wav\" already exists; give --overwrite to replace it"},
+    // A device or a FIFO is never replaced by a file, nor the input by the output.
+    {"OutputIsAFifo", {"tone", "fifo", "--overwrite"}, "\"fifo\" exists and is not a regular file"},
+    {"OutputIsTheInputByAnotherPath", {"process", kMonoEffect, "in.wav", "./in.wav", "--overwrite"},
+     "\"./in.wav\" is the input \"in.wav\""},
+    {"InputWithoutAudio", {"process", kMonoEffect, "empty.wav", "out.wav"},
+     "\"empty.wav\" holds no audio; give --tail to render the plug-in's tail"},
     // Parameters.
     {"UnknownName", processMono({"--set", "foo=1"}), "no parameter named \"foo\"; give it by index (see ort-host info)"},
     {"SharedName", {"process", kPlainEffect, "in.wav", "out.wav", "--set", " mix =1"},

@@ -108,6 +108,22 @@ TEST_F(ProcessTest, TailAddsRenderedSilence) {
     }
 }
 
+// A file cut short (a copy that did not finish) is read as far as it goes,
+// with one warning.
+TEST_F(ProcessTest, AFileShorterThanItsHeaderIsReadAsFarAsItGoes) {
+    writeAudio(path("full.wav"), rampInput(300, 1000));
+    std::vector<char> bytes = bytesOf("full.wav");
+    bytes.resize(bytes.size() - 100 * sizeof(float));  // the last 100 frames
+    writeBytes("cut.wav", bytes);
+    const RunResult result = run({"process", kMonoEffect, "cut.wav", "out.wav"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "ort-host: warning: \"cut.wav\" ends before its header says; only the 200 frames there are are read\n");
+    const Audio out = readAudio(path("out.wav"));
+    ASSERT_EQ(out.frames(), 200u);
+    EXPECT_EQ(out.at(199, 0), process(kMonoEffect, {}, "full.wav").at(199, 0));
+}
+
 TEST_F(ProcessTest, SixteenBitFilesAreReadAsSampleOver32768) {
     std::vector<short> pcm;
     for (int i = -100; i < 100; ++i) {

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "tool_error.h"
@@ -36,6 +38,21 @@ AudioReader::AudioReader(const std::string& path) : path_(path) {
         ::close(fd_);
         throw ToolError("cannot read " + quoted(path) + ": " + message);
     }
+    if (endsBeforeItsHeader())
+        std::fprintf(stderr, "ort-host: warning: %s ends before its header says; only the %lld frames there are are read\n",
+                     quoted(path).c_str(), static_cast<long long>(info_.frames));
+}
+
+// A file cut short (a copy that did not finish) holds fewer frames than its
+// header says: the library counts only those there are, which are read,
+// and its log of the header shows the difference.
+bool AudioReader::endsBeforeItsHeader() const {
+    char log[4096] = {};
+    sf_command(file_, SFC_GET_LOG_INFO, log, sizeof log);
+    const char* data = std::strstr(log, "\ndata :");
+    const char* lineEnd = data ? std::strchr(data + 1, '\n') : nullptr;
+    const char* shouldBe = data ? std::strstr(data, "(should be ") : nullptr;
+    return shouldBe && (!lineEnd || shouldBe < lineEnd);
 }
 
 AudioReader::~AudioReader() {

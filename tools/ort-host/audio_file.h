@@ -22,6 +22,8 @@ public:
     void read(float* interleaved, std::int64_t frames) override;
 
 private:
+    bool endsBeforeItsHeader() const;
+
     std::string path_;
     int fd_ = -1;
     SF_INFO info_{};

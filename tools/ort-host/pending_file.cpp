@@ -34,11 +34,28 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+// Through links: what writing at the path would end up replacing.
+bool isRegularFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
-PendingFile::PendingFile(const std::string& target, bool overwrite) : target_(target), overwrite_(overwrite) {
-    if (!overwrite && exists(target)) {
-        throw ToolError(quoted(target) + " already exists; give --overwrite to replace it");
+PendingFile::PendingFile(const std::string& target, bool overwrite, const std::vector<std::string>& inputs)
+    : target_(target), overwrite_(overwrite) {
+    if (exists(target)) {
+        if (!isRegularFile(target)) throw ToolError(quoted(target) + " exists and is not a regular file");
+        for (const std::string& input : inputs)
+            if (sameFile(target, input)) throw ToolError(quoted(target) + " is the input " + quoted(input));
+        if (!overwrite) throw ToolError(quoted(target) + " already exists; give --overwrite to replace it");
     }
     std::string pattern = directoryOf(target) + "/." + fileNameOf(target) + ".ort-host-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class PendingFile {
 public:
-    // Refuses an existing `target` unless `overwrite`, before anything is
-    // written.
-    PendingFile(const std::string& target, bool overwrite);
+    // Refuses, before anything is written: an existing `target` unless
+    // `overwrite`; a target that exists and is not a regular file (a device
+    // or a FIFO would be replaced by a file); a target that is the same
+    // file as one of `inputs`.
+    PendingFile(const std::string& target, bool overwrite, const std::vector<std::string>& inputs = {});
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;

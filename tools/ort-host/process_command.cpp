@@ -70,11 +70,14 @@ void render(Effect& effect, HostContext& host, SampleSource& input, FloatWavWrit
 }  // namespace
 
 int runProcess(const Options& options) {
-    PendingFile pending(options.output, options.overwrite);
+    const bool fromFile = options.input != kDemoInput;
+    PendingFile pending(options.output, options.overwrite,
+                        fromFile ? std::vector<std::string>{options.input} : std::vector<std::string>{});
     const std::unique_ptr<SampleSource> input = openProcessInput(options);
     requireMonoOrStereo(*input, options.input);
     const int rate = input->sampleRate();
     const std::int64_t total = input->frames() + std::llround(options.tailSeconds * rate);
+    if (total <= 0) throw ToolError("\"" + options.input + "\" holds no audio; give --tail to render the plug-in's tail");
     ParameterSchedule schedule(options.timedSettings, rate, total);
     StartingState state(options);
 
