@@ -178,7 +178,7 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
         if constexpr (Channels == 1) {
             // The mono build feeds back the raw signal; even taps sound left, odd taps right.
             EchoMemory& memory = memories[0];
-            const float stored = inputs[0][i] + fb;
+            const float stored = dsp::cleanSample(inputs[0][i]) + fb;
             wroteNonFinite |= !std::isfinite(stored);
             memory.at(w) = limitedToMemory(stored);
             a = 0.0f;
@@ -192,8 +192,8 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
             // DC offset cannot build up in both memories; every tap reads both.
             EchoMemory& leftMemory = memories[0];
             EchoMemory& rightMemory = memories[1];
-            const float storedLeft = inputs[0][i] + d;
-            const float storedRight = inputs[1][i] + d;
+            const float storedLeft = dsp::cleanSample(inputs[0][i]) + d;
+            const float storedRight = dsp::cleanSample(inputs[1][i]) + d;
             wroteNonFinite |= !std::isfinite(storedLeft) || !std::isfinite(storedRight);
             leftMemory.at(w) = limitedToMemory(storedLeft);
             rightMemory.at(w) = limitedToMemory(storedRight);
@@ -211,7 +211,7 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
         const float right = (1.0f - s) * b + s * a;
         const float wet = wetNow;
         if constexpr (Channels == 1) {
-            const float dry = inputs[0][i] + noiseValue;
+            const float dry = dsp::cleanSample(inputs[0][i]) + noiseValue;
             if (oneOutputBuffer) {
                 store(outputs[0][i], wet * (left + right) + (1.0f - wet) * dry, accumulate);
             } else {
@@ -219,8 +219,8 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
                 store(outputs[1][i], wet * right + (1.0f - wet) * dry, accumulate);
             }
         } else {
-            const float dryLeft = inputs[0][i] + noiseValue;
-            const float dryRight = inputs[1][i] + noiseValue;
+            const float dryLeft = dsp::cleanSample(inputs[0][i]) + noiseValue;
+            const float dryRight = dsp::cleanSample(inputs[1][i]) + noiseValue;
             store(outputs[0][i], wet * left + (1.0f - wet) * dryLeft, accumulate);
             store(outputs[1][i], wet * right + (1.0f - wet) * dryRight, accumulate);
         }

@@ -156,9 +156,9 @@ void FilterBankEngine<Channels>::render(const float* const* inputs, float* const
 
     for (int i = 0; i < frames; ++i) {
         // Read before any write: the host may process in place.
-        const float input = first[i];
+        const float input = dsp::cleanSample(first[i]);
         float secondInput = 0.0f;
-        if constexpr (Channels == 2) secondInput = second[i];
+        if constexpr (Channels == 2) secondInput = dsp::cleanSample(second[i]);
 
         const float n = noise.next();
         dsp::glide(gainNow, gainTarget, kGainGlide);

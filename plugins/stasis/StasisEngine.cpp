@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/dsp/Finite.h"
 #include "core/dsp/Glide.h"
 
 namespace ort::stasis {
@@ -12,10 +13,6 @@ namespace {
 
 constexpr float kFadeStep = 0.001f;
 constexpr float kSmoothing = 0.0005f;
-
-// A host's NaN or infinity must never enter the recording: a captured
-// stretch would replay it for ever and carry it into saved sound files.
-inline float recordable(float x) { return std::isfinite(x) ? x : 0.0f; }
 
 }  // namespace
 
@@ -77,7 +74,7 @@ void StasisEngine<Channels>::setCaptured(bool on) {
 template <int Channels>
 void StasisEngine<Channels>::loadBuffer(int channel, const float* samples) {
     if (channel < 0 || channel >= Channels || !buffers[channel] || !samples) return;
-    for (int i = 0; i < kBufferLength; ++i) buffers[channel][i] = recordable(samples[i]);
+    for (int i = 0; i < kBufferLength; ++i) buffers[channel][i] = dsp::cleanSample(samples[i]);
 }
 
 template <int Channels>
@@ -144,15 +141,15 @@ void StasisEngine<Channels>::process(const float* const* inputs, float* const* o
         const float nz = noise.next();
         dsp::glide(smoothedWet, wetDry, kSmoothing);
         dsp::glide(smoothedGain, gainFactor * levelComp, kSmoothing);
-        const float inL = inputs[0][i];
-        const float inR = inputs[Channels - 1][i];
+        const float inL = dsp::cleanSample(inputs[0][i]);
+        const float inR = dsp::cleanSample(inputs[Channels - 1][i]);
         float wetL = 0.0f;
         float wetR = 0.0f;
 
         if (!captured) {
             writeIndex = (writeIndex + 1) & kBufferMask;
             float x[Channels];
-            for (int c = 0; c < Channels; ++c) x[c] = recordable(inputs[c][i]) + nz;
+            for (int c = 0; c < Channels; ++c) x[c] = dsp::cleanSample(inputs[c][i]) + nz;
             if (captureOnRequest) {
                 for (float& v : x) v *= fadeGain;
                 fadeGain -= kFadeStep;

@@ -1,6 +1,7 @@
 #include "plugins/transit/MotionEngine.h"
 
 #include "core/Normalised.h"
+#include "core/dsp/Finite.h"
 #include "core/dsp/Glide.h"
 
 #include <cmath>
@@ -198,7 +199,7 @@ void MotionEngine<Channels>::process(const float* const* inputs, float* const* o
         std::array<float, kSources> wet;
         std::array<EarGains, kSources> gains;
         for (int s = 0; s < kSources; ++s) {
-            dry[s] = inputs[s][frame] + n;
+            dry[s] = dsp::cleanSample(inputs[s][frame]) + n;
             Source& source = sources[s];
             gains[s] = followDistance(source);
             source.line.store(writePosition, dry[s]);

@@ -3,6 +3,7 @@
 // range ends are swapped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -53,6 +54,26 @@ TEST_P(HostileHost, NullChannelsProcessNothing) {
     e->processReplacing(e, inputs, nullptr, 64);
     EXPECT_EQ(left, std::vector<float>(64, 7.0f));
     EXPECT_EQ(right, std::vector<float>(64, 7.0f));
+}
+
+// NaN and infinity in the input, in a large block, never reach an output
+// sample: neither through the dry path nor through a memory or a filter.
+TEST_P(HostileHost, NonFiniteInputNeverReachesTheOutput) {
+    AEffect* e = plugin->effect;
+    constexpr int kFrames = 4096;
+    std::vector<float> in(kFrames, 0.25f), left(kFrames), right(kFrames);
+    in[10] = std::nanf("");
+    in[20] = INFINITY;
+    in[30] = -INFINITY;
+    float* inputs[2] = {in.data(), in.data()};
+    float* outputs[2] = {left.data(), right.data()};
+    int nonFinite = 0;
+    for (int block = 0; block < 4; ++block) {
+        e->processReplacing(e, inputs, outputs, kFrames);
+        for (int i = 0; i < kFrames; ++i) nonFinite += !std::isfinite(left[i]) + !std::isfinite(right[i]);
+        std::fill(in.begin(), in.end(), 0.0f);
+    }
+    EXPECT_EQ(nonFinite, 0);
 }
 
 // A rate that rounds toward 0 Hz made every millisecond text "inf".

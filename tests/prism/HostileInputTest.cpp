@@ -40,7 +40,7 @@ protected:
 TYPED_TEST_SUITE(HostileInput, Builds);
 
 // One bad sample would otherwise keep the recursive filters at NaN for good.
-TYPED_TEST(HostileInput, OutputRecoversInTheBlockAfterABurst) {
+TYPED_TEST(HostileInput, ABurstCountsAsSilence) {
     for (float bad : {kNaN, kInf, -kInf}) {
         typename TestFixture::Runner bank;
         this->loudest(bank.engine);
@@ -48,7 +48,8 @@ TYPED_TEST(HostileInput, OutputRecoversInTheBlockAfterABurst) {
         std::vector<float> burst = noiseBlock(this->source, 512);
         for (int i = 100; i < 110; ++i) burst[i] = bad;
         bank.run(burst, burst);
-        EXPECT_FALSE(std::isfinite(bank.out1[200])) << bad;  // the rest of that block is lost
+        EXPECT_TRUE(std::isfinite(bank.out1[105])) << bad;
+        EXPECT_TRUE(std::isfinite(bank.out1[200])) << bad;
         EXPECT_LT(this->largestOutput(bank, 4), kInf) << bad;
         EXPECT_TRUE(std::isfinite(bank.engine.takeVu())) << bad;
     }

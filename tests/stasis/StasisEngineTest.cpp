@@ -81,13 +81,14 @@ TEST(StasisEngine, StereoZeroSpreadMixesBothChannelsEqually) {
     EXPECT_NEAR(rig.out[0].back(), 0.15f, 1e-4f);
 }
 
-TEST(StasisEngine, NonFiniteInputIsRecordedAsSilenceButPassesDry) {
+TEST(StasisEngine, NonFiniteInputCountsAsSilenceRecordedAndDry) {
     Rig<2> rig;
     rig.engine.setWetDry(0.0f);
     rig.run(1, std::nanf(""), HUGE_VALF);
     EXPECT_EQ(rig.engine.buffer(0)[1], kNz1);
     EXPECT_EQ(rig.engine.buffer(1)[1], kNz1);
-    EXPECT_TRUE(std::isnan(rig.out[0][0]));  // the dry path is the input as it came
+    EXPECT_TRUE(std::isfinite(rig.out[0][0]));
+    EXPECT_TRUE(std::isfinite(rig.out[1][0]));
     rig.run(4, 0.25f, 0.25f);
     EXPECT_TRUE(std::isfinite(rig.out[0][3]));
 }

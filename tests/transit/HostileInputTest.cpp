@@ -24,14 +24,14 @@ protected:
 };
 TYPED_TEST_SUITE(HostileInput, Builds);
 
-// Nothing recursive holds input: the smoothers follow parameters only and
-// the lines do not feed back, so a burst is gone once it has left the line.
-TYPED_TEST(HostileInput, BurstOfNaNAndInfinityPassesThroughTheLine) {
+// A non-finite input sample counts as silence: it never reaches the line
+// or the output.
+TYPED_TEST(HostileInput, BurstOfNaNAndInfinityNeverReachesTheLine) {
     this->rig.setMoving();
     this->rig.run(tone(20000, 0.05f));
     std::vector<float> burst = tone(300, 0.05f);
     for (int i = 0; i < 100; ++i) burst[i] = kNaN, burst[100 + i] = kInf, burst[200 + i] = -kInf;
-    EXPECT_FALSE(allFinite(this->rig.run(burst, burst)));
+    EXPECT_TRUE(allFinite(this->rig.run(burst, burst)));
     this->rig.run(tone(16384, 0.05f));
     this->rig.engine().takeVuPeak();
     const Stereo after = this->rig.run(tone(30000, 0.05f));
