@@ -55,7 +55,6 @@ class LineViewEditor : public MyEditor {
 public:
     static constexpr int kFaders = LineViewLayout::kFaders;
     static constexpr int kDisplays = LineViewLayout::kDisplays;
-    static constexpr int kMaxHits = 32;
 
     struct FaderRecord {
         VstInt32 parameter = 0;
@@ -89,12 +88,12 @@ public:
     void setChainStepValue(VstInt32 step, VstInt32 value) override { fx->setChainStep(step, value); }
     VstInt32 setControlState(VstInt32 index, VstInt32 on, VstInt32 colour) override;
     VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour) override;
-    VstInt32 mouseDown(int x, int y) override;
+    VstInt32 mouseDown(int x, int y) override { return runItemsAt(x, y); }
     void drawAll() override;
 
     // The items a click at (x, y) reaches, in the order they run; answers
     // how many.
-    int itemsAt(int x, int y, int* items, int max) const;
+    int itemsAt(int x, int y, int* items, int max) const override;
 
     // --- for tests ------------------------------------------------------------
     const FaderRecord& fader(int record) const { return faders[record]; }
@@ -106,7 +105,7 @@ public:
 
 private:
     void step(VstInt32 index, int direction);
-    void runItem(int item);
+    void runItem(int item) override;
     void drawLines() { view->draw(fx->displayLines()); }
     bool showsInView(VstInt32 parameter) const;
     Fader* faderFor(VstInt32 parameter) const;
@@ -255,16 +254,6 @@ int LineViewEditor<Effect>::itemsAt(int x, int y, int* items, int max) const {
     hit(presetGrid()->rect(), layout.gridItem);
     hit(aboutRect, layout.aboutItem);
     return n;
-}
-
-// Every control under the point runs, in the records' order.
-template <class Effect>
-VstInt32 LineViewEditor<Effect>::mouseDown(int x, int y) {
-    if (!hasBackground()) return 1;
-    int items[kMaxHits];
-    const int n = itemsAt(x, y, items, kMaxHits);
-    for (int i = 0; i < n; ++i) runItem(items[i]);
-    return 1;
 }
 
 template <class Effect>

@@ -136,6 +136,14 @@ void MyEditor::createPresetControls(VstInt32 presetParameter, const gfx::Rect& g
     chain = std::make_unique<MySuperPreset>(fx, this, presetParameter, chainRect);
 }
 
+VstInt32 MyEditor::runItemsAt(int x, int y) {
+    if (!hasBackground()) return 1;
+    int items[kMaxHits];
+    const int n = itemsAt(x, y, items, kMaxHits);
+    for (int i = 0; i < n; ++i) runItem(items[i]);
+    return 1;
+}
+
 void MyEditor::drawPresetControls() {
     if (grid) grid->drawAll();
     if (chain) chain->drawAll();

@@ -107,6 +107,10 @@ public:
     // the window (one consumed by a drag does not).
     bool mouseIsDown() const { return mouseDownFlag != 0; }
     std::uint8_t modifierCode() const { return modifier; }
+    // The items a click at (x, y) reaches, in the order they run; answers
+    // how many (an editor built from an item table says; none by default).
+    virtual int itemsAt(int, int, int*, int) const { return 0; }
+
     // The preset grid and chain, once a plug-in editor created them.
     MyPreset* presetGrid() const { return grid.get(); }
     MySuperPreset* presetChain() const { return chain.get(); }
@@ -130,6 +134,11 @@ protected:
     void createPresetControls(VstInt32 presetParameter, const gfx::Rect& gridRect, const gfx::Rect& chainRect);
     // For drawAll: both drawn completely.
     void drawPresetControls();
+    // mouseDown of an editor built from an item table: every item under the
+    // point runs its control, in itemsAt's order.
+    VstInt32 runItemsAt(int x, int y);
+    virtual void runItem(int) {}
+    static constexpr int kMaxHits = 32;
 
     ERect editorRect{};  // where the editor was first placed; not reported
     gfx::Rect bounds;

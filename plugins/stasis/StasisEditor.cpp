@@ -236,16 +236,6 @@ int StasisEditor<Channels>::itemsAt(int x, int y, int* items, int max) const {
     return n;
 }
 
-// Every control under the point runs, in the records' order.
-template <int Channels>
-VstInt32 StasisEditor<Channels>::mouseDown(int x, int y) {
-    if (!hasBackground()) return 1;
-    int items[kMaxHits];
-    const int n = itemsAt(x, y, items, kMaxHits);
-    for (int i = 0; i < n; ++i) runItem(items[i]);
-    return 1;
-}
-
 template <int Channels>
 void StasisEditor<Channels>::runItem(int item) {
     if (const int f = slotOf(kFaderItems, item); f >= 0) return faders[f].control->track();

@@ -26,7 +26,6 @@ public:
     static constexpr int kFaders = 10;
     static constexpr int kDisplays = 11;
     static constexpr int kPushButtons = 3;
-    static constexpr int kMaxHits = 32;
 
     struct FaderRecord {
         VstInt32 parameter = 0;
@@ -72,7 +71,7 @@ public:
     void setChainStepValue(VstInt32 step, VstInt32 value) override;
     VstInt32 setControlState(VstInt32 index, VstInt32 on, VstInt32 colour) override;
     VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour) override;
-    VstInt32 mouseDown(int x, int y) override;
+    VstInt32 mouseDown(int x, int y) override { return runItemsAt(x, y); }
     void drawAll() override;
 
     virtual void redrawAll() { drawAll(); }
@@ -84,7 +83,7 @@ public:
 
     // The items a click at (x, y) reaches, in the order they run; answers
     // how many.
-    int itemsAt(int x, int y, int* items, int max) const;
+    int itemsAt(int x, int y, int* items, int max) const override;
 
     // --- for tests and the private channel ----------------------------------
     const FaderRecord& fader(int record) const { return faders[record]; }
@@ -97,7 +96,7 @@ public:
 
 private:
     void step(VstInt32 index, int direction);
-    void runItem(int item);
+    void runItem(int item) override;
     // The capture switch's changes since the last idle, handled here on
     // the user-interface thread.
     void takeCaptureChange();

@@ -165,16 +165,6 @@ int TransitEditor<Channels>::itemsAt(int x, int y, int* items, int max) const {
     return n;
 }
 
-// Every control under the point runs, in the records' order.
-template <int Channels>
-VstInt32 TransitEditor<Channels>::mouseDown(int x, int y) {
-    if (!hasBackground()) return 1;
-    int items[kMaxHits];
-    const int n = itemsAt(x, y, items, kMaxHits);
-    for (int i = 0; i < n; ++i) runItem(items[i]);
-    return 1;
-}
-
 template <int Channels>
 void TransitEditor<Channels>::runItem(int item) {
     const EditorItem* row = rowOf<Channels>(item);

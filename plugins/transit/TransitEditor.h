@@ -24,7 +24,6 @@ class TransitEditor : public gui::MyEditor {
 public:
     static constexpr int kFaders = Channels == 2 ? 11 : 9;
     static constexpr int kDisplays = Channels == 2 ? 12 : 10;
-    static constexpr int kMaxHits = 32;
     using Trajectory = TrajectoryControl<Channels>;
 
     template <class Control>
@@ -56,12 +55,12 @@ public:
     void setChainStepValue(VstInt32 step, VstInt32 value) override;
     VstInt32 setControlState(VstInt32 index, VstInt32 on, VstInt32 colour) override;
     VstInt32 getControlState(VstInt32 index, VstInt32* on, VstInt32* colour) override;
-    VstInt32 mouseDown(int x, int y) override;
+    VstInt32 mouseDown(int x, int y) override { return runItemsAt(x, y); }
     void drawAll() override;
 
     // The items a click at (x, y) reaches, in the order they run; answers
     // how many.
-    int itemsAt(int x, int y, int* items, int max) const;
+    int itemsAt(int x, int y, int* items, int max) const override;
 
     // --- for tests ------------------------------------------------------------
     const Record<gui::Fader>& fader(int record) const { return faders[record]; }
@@ -72,7 +71,7 @@ public:
 
 private:
     void step(VstInt32 index, int direction);
-    void runItem(int item);
+    void runItem(int item) override;
     gui::Fader* faderFor(VstInt32 parameter) const;
     gui::ValueDisplay* displayFor(VstInt32 parameter) const;
 
