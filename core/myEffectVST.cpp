@@ -1,5 +1,7 @@
 #include "core/myEffectVST.h"
 
+#include "core/dsp/SimdPath.h"
+
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -43,6 +45,10 @@ VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr 
         case ortOpMorphPosition:
             // The morph position in millionths, for the project's host.
             return static_cast<VstIntPtr>(morphPosition * 1e6);
+        case ortOpSimdPath:
+            // Library-wide, like the clock: the tests run every path.
+            if (value >= 0) ort::dsp::setSimdPath(static_cast<ort::dsp::SimdPath>(value));
+            return static_cast<VstIntPtr>(ort::dsp::simdPath());
         case ortOpSavePresetFile:
         case ortOpLoadPresetFile: {
             // The path comes from another program: it must end within the

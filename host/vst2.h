@@ -215,6 +215,7 @@ enum OrtPrivateOpcodes : VstInt32 {
     ortOpMorphPosition,             // answers the morph position in millionths
     ortOpSavePresetFile,            // ptr: a path; writes the preset file there, answers 1 when written whole
     ortOpLoadPresetFile,            // ptr: a path; loads the preset file, answers 1 when its program was taken
+    ortOpSimdPath,                  // value: kernel path to use (0 SSE2, 1 AVX2, -1 keep); answers the path in use
     // The editor's opcodes; their records are in platform/EditorChannel.h.
     ortOpEditorHeadless = 0x2857E20,  // value 1: editors open headless; 0: native. Refused while one is open
     ortOpEditorEvent,                 // ptr: an OrtEditorEvent queued for the next effEditIdle
