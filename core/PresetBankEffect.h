@@ -9,14 +9,13 @@
 //                            chain[8], sync[kSyncRoom], presets[16], name[24];
 //                            Preset has origin (int32), speed (float) and
 //                            sync[kSyncRoom].
-//   kMorphCount              number of morphable values
-//   kProgramMorph, kPresetMorph   where each morphable value sits
-//   kProgramValues, kPresetValues every normalised float of the records
+//   kBindings                one row per parameter (ParameterBinding): its
+//                            name and kind, its fields in the records, its
+//                            engine group; listed in engine-update order
 //   kNumParams, kSyncRoom    parameters, and room for sync records
 //   kSyncable                the parameters that may follow the host tempo
 //   kSliderSyncParams        parameters whose sync record follows the slider
 //   kLoadSpeedParam          index of "load speed"
-//   kParameters              the parameter table: names, kinds, defaults
 //   kUniqueId, kAcceptAlsoId the stream IDs read (kAcceptAlsoId 0: none)
 //   kOlder                   an older chunk layout (recordSize 0: none)
 //   kChannels, kCanMono      the build's inputs, and whether it offers mono
@@ -28,12 +27,15 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
 #include "core/Normalised.h"
+#include "core/ParameterBinding.h"
+#include "core/SharedParameters.h"
 #include "core/ParameterKind.h"
 #include "core/ProgramStream.h"
 #include "core/myEffectVST.h"
@@ -43,9 +45,6 @@ namespace ort {
 constexpr int kPresetCount = 16;
 constexpr int kProgramCount = 5;
 constexpr int kNameLength = 24;
-
-// The parameters every effect has at the same indices.
-enum SharedParam : VstInt32 { kPresetParam = 0, kSliderParam = 1, kSpeedParam = 2 };
 
 enum PresetCommand { kPresetLoad = 0, kPresetSave = 1, kPresetReset = 2 };
 enum PresetOrigin : int32_t { kOriginSaved = 1, kOriginInitial = 2 };
@@ -65,7 +64,8 @@ class PresetBankEffect : public myEffectVST {
 public:
     using Program = typename Layout::Program;
     using Preset = typename Layout::Preset;
-    static constexpr int kMorphCount = Layout::kMorphCount;
+    using Binding = ParameterBinding<Program, Preset>;
+    static constexpr int kNumParams = Layout::kNumParams;
     static constexpr int kSyncRoom = Layout::kSyncRoom;
 
     static_assert(std::is_trivially_copyable<Program>::value && std::is_standard_layout<Program>::value,
@@ -97,9 +97,23 @@ public:
 
     // --- hooks every effect supplies ---------------------------------------
 
-    // Applies morphable values (in Layout order) to the live state, the
-    // current program record and the engine.
-    virtual void applyValues(const float* values) = 0;
+    // The engine values derived from one parameter (and the rest of its
+    // engine group), read from the parameters' slots.
+    virtual void updateEngine(VstInt32 index) = 0;
+    // A write of a parameter with logic of its own (a span, a switch, a
+    // trigger): true when the effect took it.
+    virtual bool writeOwn(VstInt32, float) { return false; }
+    // The value the host reads of such a parameter: true when the effect
+    // answered.
+    virtual bool readOwn(VstInt32, float&) { return false; }
+    // A morphable value of an applied program, morph step or slider
+    // position: true when the effect keeps it itself (say until both ends
+    // of a span have arrived); the bank stores the others.
+    virtual bool applyOwn(VstInt32, float) { return false; }
+    // Every applied value is stored; the engine updates follow.
+    virtual void valuesApplied() {}
+    // The engine updates of an applied program are done.
+    virtual void afterApply() {}
     // Fills a preset with the effect's initial values for slot `preset`
     // (origin, values, slide speed, sync records).
     virtual void initPreset(Preset& record, int preset) = 0;
@@ -109,7 +123,7 @@ public:
     // Effects add the values derived from those (center, width...).
     virtual void initProgramHead(Program& record) {
         const Preset& first = record.presets[0];
-        for (int k = 0; k < kMorphCount; ++k) record.*Layout::kProgramMorph[k] = first.*Layout::kPresetMorph[k];
+        for (int k = 0; k < morphCount(); ++k) record.*morphField(k) = first.*morphPresetField(k);
         std::memcpy(record.sync, first.sync, sizeof record.sync);
         record.intslide = 0.0f;
         // The slide time a fresh instance shows is the one it saves.
@@ -138,7 +152,48 @@ public:
         return true;
     }
 
-    // --- the parameter table -----------------------------------------------
+    // --- parameters --------------------------------------------------------
+
+    // Every write: the bank's own parameters, then the effect's own, then a
+    // plain value stored and handed to the engine.
+    void setParameter(VstInt32 index, float value) override {
+        if (index < 0 || index >= kNumParams) return;
+        const float v = beginParameterWrite(index, value);
+        if (!setSharedParameter(index, v) && !writeOwn(index, v)) {
+            store(index, v);
+            updateEngine(index);
+        }
+        editorRedraw();
+    }
+
+    float getParameter(VstInt32 index) override {
+        float v = 0.0f;
+        if (getSharedParameter(index, v) || readOwn(index, v)) return v;
+        return index >= 0 && index < kNumParams ? value(index) : 0.0f;
+    }
+
+    // Applies morphable values (in morph-slot order) to the slots, the
+    // current program record and the engine: every value first, then the
+    // engine updates in the rows' order, one per engine group.
+    void applyValues(const float* values) {
+        for (int k = 0; k < morphCount(); ++k) {
+            const VstInt32 index = morphParam(k);
+            if (!applyOwn(index, values[k])) store(index, values[k]);
+        }
+        valuesApplied();
+        bool updated[kNumParams] = {};
+        for (int r = 0; r < kNumParams; ++r) {
+            const Binding& b = Layout::kBindings[r];
+            if (!b.field) continue;
+            const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
+            if (updated[group]) continue;
+            updated[group] = true;
+            updateEngine(b.index);
+        }
+        afterApply();
+        editorRedraw();
+    }
+
 
     void getParameterName(VstInt32 index, char* text) override {
         if (const ParameterRow* row = parameterRow(index))
@@ -188,8 +243,8 @@ public:
                 break;
             case kPresetSave:
                 live.origin = kOriginSaved;
-                for (int k = 0; k < kMorphCount; ++k) live.*Layout::kPresetMorph[k] = current().*Layout::kProgramMorph[k];
-                live.speed = liveSpeed;
+                for (int k = 0; k < morphCount(); ++k) live.*morphPresetField(k) = current().*morphField(k);
+                live.speed = slideSpeed();
                 std::memcpy(live.sync, liveSync, sizeof liveSync);
                 current().presets[preset] = live;
                 editorPresetsChanged();
@@ -228,10 +283,10 @@ public:
                 }
             }
         }
-        float values[kMorphCount];
+        float values[kNumParams];
         const double position = morphPosition;
-        for (int k = 0; k < kMorphCount; ++k)
-            values[k] = static_cast<float>(position * morphTargetPreset.*Layout::kPresetMorph[k] +
+        for (int k = 0; k < morphCount(); ++k)
+            values[k] = static_cast<float>(position * morphTargetPreset.*morphPresetField(k) +
                                            (1.0 - position) * morphSource[k]);
         applyValues(values);
         morphFrames = now;
@@ -241,7 +296,7 @@ public:
     // slider. With no occupied step on one side, the nearest occupied step
     // on the other side is the result; with no occupied step, nothing moves.
     virtual void interpolateChain() {
-        const float s = liveSlider;
+        const float s = sliderPosition();
         int hi = static_cast<int>(7.0f * s + 1.0f);
         if (hi > 7) hi = 7;
         while (hi < kChainSteps && liveChain[hi] < 0) ++hi;
@@ -264,9 +319,9 @@ public:
         const Preset& presetLo = livePresets[liveChain[lo]];
         const Preset& presetHi = livePresets[liveChain[hi]];
         for (int param : Layout::kSliderSyncParams) liveSync[param] = (t < 0.5f ? presetHi : presetLo).sync[param];
-        float values[kMorphCount];
-        for (int k = 0; k < kMorphCount; ++k)
-            values[k] = t * presetLo.*Layout::kPresetMorph[k] + (1.0f - t) * presetHi.*Layout::kPresetMorph[k];
+        float values[kNumParams];
+        for (int k = 0; k < morphCount(); ++k)
+            values[k] = t * presetLo.*morphPresetField(k) + (1.0f - t) * presetHi.*morphPresetField(k);
         applyValues(values);
     }
 
@@ -281,8 +336,8 @@ public:
         std::memcpy(liveChain, p.chain, sizeof liveChain);
         editorPresetsChanged();
         std::memcpy(liveSync, p.sync, sizeof liveSync);
-        float values[kMorphCount];
-        for (int k = 0; k < kMorphCount; ++k) values[k] = p.*Layout::kProgramMorph[k];
+        float values[kNumParams];
+        for (int k = 0; k < morphCount(); ++k) values[k] = p.*morphField(k);
         applyValues(values);
         // The stored slider position comes back without blending: the values
         // just applied are the program's own.
@@ -421,9 +476,9 @@ public:
     void setChainStep(int step, VstInt32 preset) {
         if (step >= 0 && step < kChainSteps && preset >= -1 && preset < kPresetCount) liveChain[step] = preset;
     }
-    bool loadSpeedOn() const { return loadSpeed; }
-    float slideSpeed() const { return liveSpeed; }
-    float sliderPosition() const { return liveSlider; }
+    bool loadSpeedOn() const { return value(Layout::kLoadSpeedParam) >= 0.5f; }
+    float slideSpeed() const { return value(kSpeedParam); }
+    float sliderPosition() const { return value(kSliderParam); }
 
 protected:
     // The descriptor every effect fills alike: two outputs, chunks, a VU,
@@ -439,7 +494,8 @@ protected:
     }
 
     const ParameterRow* parameterRow(VstInt32 index) const {
-        return index >= 0 && index < Layout::kNumParams ? &Layout::kParameters[index] : nullptr;
+        const Binding* b = binding(index);
+        return b ? &b->row : nullptr;
     }
     KindContext kindContext() const { return KindContext{myEffectVST::library().displaySampleRate}; }
 
@@ -447,7 +503,7 @@ protected:
     // kind's text; a parameter without a kind writes nothing.
     void displayValue(VstInt32 index, float value, char* text) {
         if (isSyncOn(index)) getSyncDisplay(index, text);
-        else if (const ParameterKind* kind = Layout::kParameters[index].kind)
+        else if (const ParameterKind* kind = binding(index)->row.kind)
             formatParameter(*kind, value, kindContext(), text, kOrtMaxParamTextLen);
     }
 
@@ -499,7 +555,7 @@ protected:
             return true;
         }
         if (index == kSliderParam) {
-            liveSlider = v;
+            setValue(kSliderParam, v);
             current().intslide = v;
             if (sliderInterpolationEnabled) interpolateChain();
             sliderInterpolationEnabled = 1;
@@ -507,14 +563,13 @@ protected:
         }
         if (index == kSpeedParam) {
             if (isSyncOn(kSpeedParam)) v = clampNormalised(quantiseSpeed(v));
-            liveSpeed = v;
+            setValue(kSpeedParam, v);
             current().speedint = v;
             setMorphRate(v);
             return true;
         }
         if (index == Layout::kLoadSpeedParam) {
-            loadSpeed = v >= 0.5f;
-            current().loadSpeed = loadSpeed ? 1 : 0;
+            setLoadSpeed(v >= 0.5f);
             return true;
         }
         return false;
@@ -523,9 +578,9 @@ protected:
     // Reads of the same parameters.
     bool getSharedParameter(VstInt32 index, float& value) const {
         if (index == kPresetParam) value = presetValue(programs[curProgram]);
-        else if (index == kSliderParam) value = liveSlider;
-        else if (index == kSpeedParam) value = liveSpeed;
-        else if (index == Layout::kLoadSpeedParam) value = loadSpeed ? 1.0f : 0.0f;
+        else if (index == kSliderParam) value = sliderPosition();
+        else if (index == kSpeedParam) value = slideSpeed();
+        else if (index == Layout::kLoadSpeedParam) value = loadSpeedOn() ? 1.0f : 0.0f;
         else return false;
         return true;
     }
@@ -537,16 +592,46 @@ protected:
     // The live slide speed without the rest of a parameter write (effects
     // start with their own speed while the program keeps its value).
     void setLiveSpeed(float v) {
-        liveSpeed = v;
+        setValue(kSpeedParam, v);
         setMorphRate(v);
     }
 
     // No slide time arrives at the next block with audio, however short.
     void setMorphRate(float v) {
-        morphRate = v != 0.0f ? 1.0 / (30.0 * static_cast<double>(v) * 1000.0) : std::numeric_limits<double>::infinity();
+        morphRate = v != 0.0f ? 1.0 / (static_cast<double>(kSlideRangeSeconds) * static_cast<double>(v) * 1000.0) : std::numeric_limits<double>::infinity();
     }
 
     Program& current() { return programs[curProgram]; }
+
+    // --- parameter slots and binding rows -----------------------------------
+
+    // A parameter's live value. Slots are atomic so that a host may write
+    // from its user-interface or automation thread while audio runs.
+    float value(VstInt32 index) const { return slots[index].load(std::memory_order_relaxed); }
+    void setValue(VstInt32 index, float v) { slots[index].store(v, std::memory_order_relaxed); }
+
+    // A value into its slot and its field of the current program, as the
+    // row says the program keeps it.
+    void store(VstInt32 index, float v) {
+        const Binding* b = binding(index);
+        if (b && b->stored) v = b->stored(v);
+        setValue(index, v);
+        if (b && b->field) current().*(b->field) = v;
+    }
+
+    // The "load speed" switch: live and in the current program.
+    void setLoadSpeed(bool on) {
+        setValue(Layout::kLoadSpeedParam, on ? 1.0f : 0.0f);
+        current().loadSpeed = on ? 1 : 0;
+    }
+
+    static const Binding* binding(VstInt32 index) {
+        return index >= 0 && index < kNumParams ? bindingTable().byIndex[index] : nullptr;
+    }
+    static int morphCount() { return bindingTable().morphCount; }
+    static VstInt32 morphParam(int slot) { return bindingTable().morphParams[slot]; }
+    static auto morphField(int slot) -> float Program::* { return binding(morphParam(slot))->field; }
+    static auto morphPresetField(int slot) -> float Preset::* { return binding(morphParam(slot))->presetField; }
 
     // What a preset file holds after the program stream (Stasis: its
     // captured sound); nothing by default.
@@ -594,14 +679,33 @@ protected:
     SyncRecord liveSync[kSyncRoom];
     VstInt32 liveChain[kChainSteps];
     Preset morphTargetPreset;
-    float morphSource[kMorphCount] = {};
-    float liveSlider = 0.0f;
-    float liveSpeed = 0.0f;
-    bool loadSpeed = false;
+    float morphSource[kNumParams] = {};
     uint64_t processedFrames = 0;  // audio frames this instance has processed
     uint64_t morphFrames = 0;      // processedFrames at the morph's last step
 
 private:
+    // The rows by parameter index, and the morph slots: the rows with a
+    // preset field, in row order.
+    struct BindingTable {
+        const Binding* byIndex[kNumParams] = {};
+        VstInt32 morphParams[kNumParams] = {};
+        int morphCount = 0;
+    };
+    static const BindingTable& bindingTable() {
+        static const BindingTable table = [] {
+            BindingTable t;
+            for (int r = 0; r < kNumParams; ++r) {
+                const Binding& b = Layout::kBindings[r];
+                t.byIndex[b.index] = &b;
+                if (b.presetField) t.morphParams[t.morphCount++] = b.index;
+            }
+            return t;
+        }();
+        return table;
+    }
+
+    std::atomic<float> slots[kNumParams] = {};
+
     bool writeProgramTo(FILE* stream) {
         if (!stream) return false;
         std::memcpy(current().chain, liveChain, sizeof liveChain);
@@ -622,8 +726,8 @@ private:
 
     void applySyncedSpeed() {
         const float seconds = tempo.durationMs(liveSync[kSpeedParam]) / 1000.0f;
-        const float v = clampNormalised(seconds / 30.0f);
-        liveSpeed = v;
+        const float v = clampNormalised(seconds / kSlideRangeSeconds);
+        setValue(kSpeedParam, v);
         current().speedint = v;
         current().sync[kSpeedParam] = liveSync[kSpeedParam];
         setMorphRate(v);
@@ -634,9 +738,9 @@ private:
         morphTargetPreset = livePresets[preset];
         const SyncRecord keptSpeedSync = liveSync[kSpeedParam];
         std::memcpy(liveSync, morphTargetPreset.sync, sizeof liveSync);
-        if (loadSpeed) setSharedParameter(kSpeedParam, clampNormalised(morphTargetPreset.speed));
+        if (loadSpeedOn()) setSharedParameter(kSpeedParam, clampNormalised(morphTargetPreset.speed));
         else liveSync[kSpeedParam] = keptSpeedSync;
-        for (int k = 0; k < kMorphCount; ++k) morphSource[k] = current().*Layout::kProgramMorph[k];
+        for (int k = 0; k < morphCount(); ++k) morphSource[k] = current().*morphField(k);
         morphPosition = 0.0;
         morphFrames = processedFrames;
     }
@@ -663,7 +767,10 @@ private:
     // field a value is read from within its range, and keep the rest of the
     // bytes as they came.
     static void sanitise(Program& p) {
-        for (auto field : Layout::kProgramValues) p.*field = clampNormalised(p.*field);
+        for (int r = 0; r < kNumParams; ++r)
+            if (const auto field = Layout::kBindings[r].field) p.*field = clampNormalised(p.*field);
+        p.intslide = clampNormalised(p.intslide);
+        p.speedint = clampNormalised(p.speedint);
         for (VstInt32& step : p.chain)
             if (step < -1 || step >= kPresetCount) step = -1;
         // The preset value may sit in a sync record no parameter uses.
@@ -671,7 +778,9 @@ private:
         sanitiseSync(p.sync);
         setPresetValue(p, clampNormalised(value));
         for (Preset& preset : p.presets) {
-            for (auto field : Layout::kPresetValues) preset.*field = clampNormalised(preset.*field);
+            for (int k = 0; k < morphCount(); ++k)
+                preset.*morphPresetField(k) = clampNormalised(preset.*morphPresetField(k));
+            preset.speed = clampNormalised(preset.speed);
             sanitiseSync(preset.sync);
         }
         p.name[kNameLength - 1] = '\0';

@@ -2,19 +2,9 @@
 
 #include <cstdint>
 
+#include "core/LittleEndian.h"
+
 namespace ort {
-namespace {
-
-void putWord(unsigned char* bytes, uint32_t word) {
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
-}
-
-uint32_t getWord(const unsigned char* bytes) {
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-}  // namespace
 
 bool writeProgramStream(FILE* stream, VstInt32 uniqueId, const void* record, size_t size) {
     if (!stream || !record) return false;

@@ -63,4 +63,12 @@ void clampSyncRecord(SyncRecord& record) {
     if (record.note > kShortestNote) record.note = kShortestNote;
 }
 
+float quantiseThroughText(const TempoGrid& grid, float durationMs, SyncRecord& record, const char* format,
+                          float msPerUnit, const ParameterKind& kind, const KindContext& context) {
+    const float ms = quantiseToGrid(grid, durationMs, record);
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<double>(ms / msPerUnit));
+    return parseParameter(kind, text, context);
+}
+
 }  // namespace ort

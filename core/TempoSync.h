@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ParameterKind.h"
+
 namespace ort {
 
 // One record per parameter, stored as it is inside programs and presets.
@@ -43,6 +45,21 @@ struct TempoGrid {
 // (count 0 on the shortest note). Writes count and note; returns the
 // snapped length in milliseconds.
 float quantiseToGrid(const TempoGrid& grid, float durationMs, SyncRecord& record);
+
+// A synchronised value as its text reads it back: the duration snapped onto
+// the grid (the record takes the note), written with `format` in units of
+// `msPerUnit` milliseconds, and parsed through the parameter's kind, so the
+// value is exactly what a user typing the shown text would get.
+float quantiseThroughText(const TempoGrid& grid, float durationMs, SyncRecord& record, const char* format,
+                          float msPerUnit, const ParameterKind& kind, const KindContext& context);
+
+// What a quantise step chose (switch, count and note) kept in a program's
+// record, whose availability stays its own.
+inline void keepSyncChoice(SyncRecord& stored, const SyncRecord& live) {
+    stored.on = live.on;
+    stored.count = live.count;
+    stored.note = live.note;
+}
 
 // A record's display: "%d bar" for bars, the note name for a note value,
 // "0" for a zero count.

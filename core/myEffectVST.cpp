@@ -119,15 +119,8 @@ bool myEffectVST::keysRequired() { return false; }
 float myEffectVST::getParameterDefault(VstInt32) { return 0.5f; }
 float myEffectVST::getMorphPosition() { return static_cast<float>(morphPosition); }
 
-void myEffectVST::setHostMode(VstInt32 value) {
-    hostModeValue = value;
-    hostModeFlag = 1;
-}
-
-VstInt32 myEffectVST::getHostMode() { return hostModeValue; }
 VstInt32 myEffectVST::getNumParameters() { return numParams; }
 bool myEffectVST::matchesProgram(const void*) { return true; }
-void* myEffectVST::getScratch() { return scratch; }
 
 void myEffectVST::getParameterText(VstInt32 index, char* text) {
     char display[64] = {};
@@ -161,7 +154,7 @@ bool myEffectVST::isSyncOn(VstInt32 index) {
 
 bool myEffectVST::canSync(VstInt32 index) {
     const ort::SyncRecord* r = syncRecord(index);
-    return r && !hostModeFlag && r->available;
+    return r && r->available;
 }
 
 void myEffectVST::setSyncCount(VstInt32 index, VstInt32 count) {
@@ -251,8 +244,6 @@ bool myEffectVST::syncIsBarOrLonger(VstInt32 index) {
     if (r->note < 0 || r->note >= ort::kNoteValueCount) return false;
     return static_cast<float>(r->count) * tempo.wholeNoteMs * ort::kNoteFractions[r->note] >= tempo.barMs();
 }
-
-VstInt32 myEffectVST::getSyncBarLimit() { return ort::kMaxSyncCount; }
 
 // Effects with programs write and read their files; a bare effect has none.
 bool myEffectVST::savePresetFile(const char*) { return false; }

@@ -36,37 +36,33 @@ public:
     VstInt32 canDo(char* text) override;
     bool keysRequired() override;
 
-    virtual void writeProgram(FILE* stream) = 0;                          // 122
-    virtual void readProgram(FILE* stream) = 0;                           // 123
-    virtual float getParameterDefault(VstInt32 index);                    // 124
-    virtual float getMorphPosition();                                     // 125
-    virtual void setHostMode(VstInt32 value);                             // 126
-    virtual VstInt32 getHostMode();                                       // 127
-    virtual VstInt32 getNumParameters();                                  // 128
-    virtual bool matchesProgram(const void* values);                      // 129
-    virtual void* getScratch();                                           // 130
-    virtual void getParameterText(VstInt32 index, char* text);            // 131
-    virtual VstInt32 getSyncCount(VstInt32 index);                        // 132
-    virtual VstInt32 getSyncNote(VstInt32 index);                         // 133
-    virtual bool isSyncOn(VstInt32 index);                                // 134
-    virtual bool canSync(VstInt32 index);                                 // 135
-    virtual void setSyncCount(VstInt32 index, VstInt32 count);            // 136
-    virtual void setSyncNote(VstInt32 index, VstInt32 note);              // 137
-    virtual void setSyncOn(VstInt32 index, bool on);                      // 138
-    virtual bool toggleSync(VstInt32 index);                              // 139
-    virtual void getSyncDisplay(VstInt32 index, char* text);              // 140
-    virtual void syncChanged();                                           // 141
-    virtual void syncLonger(VstInt32 index);                              // 142
-    virtual void syncShorter(VstInt32 index);                             // 143
-    virtual void syncFitBar(VstInt32 index);                              // 144
-    virtual bool syncIsBarOrLonger(VstInt32 index);                       // 145
-    virtual VstInt32 getSyncBarLimit();                                   // 146
+    virtual void writeProgram(FILE* stream) = 0;
+    virtual void readProgram(FILE* stream) = 0;
+    virtual float getParameterDefault(VstInt32 index);
+    virtual float getMorphPosition();
+    virtual VstInt32 getNumParameters();
+    virtual bool matchesProgram(const void* values);
+    virtual void getParameterText(VstInt32 index, char* text);
+    virtual VstInt32 getSyncCount(VstInt32 index);
+    virtual VstInt32 getSyncNote(VstInt32 index);
+    virtual bool isSyncOn(VstInt32 index);
+    virtual bool canSync(VstInt32 index);
+    virtual void setSyncCount(VstInt32 index, VstInt32 count);
+    virtual void setSyncNote(VstInt32 index, VstInt32 note);
+    virtual void setSyncOn(VstInt32 index, bool on);
+    virtual bool toggleSync(VstInt32 index);
+    virtual void getSyncDisplay(VstInt32 index, char* text);
+    virtual void syncChanged();
+    virtual void syncLonger(VstInt32 index);
+    virtual void syncShorter(VstInt32 index);
+    virtual void syncFitBar(VstInt32 index);
+    virtual bool syncIsBarOrLonger(VstInt32 index);
     // A whole preset file at `path`: the program stream, and after it
     // whatever the effect keeps beside its program (Stasis: the captured
     // sound). Save answers whether everything was written; load whether
     // the file's program was taken.
-    virtual bool savePresetFile(const char* path);                        // 147
-    virtual bool loadPresetFile(const char* path);                        // 148
+    virtual bool savePresetFile(const char* path);
+    virtual bool loadPresetFile(const char* path);
 
     ort::EffectLibrary& library() { return lib; }
     const ort::EffectLibrary& library() const { return lib; }
@@ -92,14 +88,11 @@ protected:
     double morphRate = 1.0;      // progress per millisecond
     float chainStepPositions[kChainSteps] = {};
     int16_t sliderInterpolationEnabled = 1;
-    VstInt32 hostModeValue = 0;
     VstInt32 hostVstVersion;
     ort::SyncRecord* syncTable = nullptr;  // numParams records, owned by the effect
     ort::TempoGrid tempo;
-    int16_t hostModeFlag = 0;
     ort::EditorNotices notices;
 
 private:
     ort::EffectLibrary& lib;
-    unsigned char scratch[16] = {};
 };

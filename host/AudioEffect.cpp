@@ -1,7 +1,5 @@
 #include "host/AudioEffect.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 
 void vstStringCopy(char* destination, const char* source, int maxLength) {
@@ -182,13 +180,9 @@ void AudioEffect::setUniqueID(VstInt32 id) { cEffect.uniqueID = id; }
 void AudioEffect::setNumInputs(VstInt32 inputs) { cEffect.numInputs = inputs; }
 void AudioEffect::setNumOutputs(VstInt32 outputs) { cEffect.numOutputs = outputs; }
 void AudioEffect::hasVu(bool state) { setFlag(effFlagsHasVu, state); }
-void AudioEffect::hasClip(bool state) { setFlag(effFlagsHasClip, state); }
 void AudioEffect::canMono(bool state) { setFlag(effFlagsCanMono, state); }
 void AudioEffect::canProcessReplacing(bool state) { setFlag(effFlagsCanReplacing, state); }
 void AudioEffect::programsAreChunks(bool state) { setFlag(effFlagsProgramChunks, state); }
-void AudioEffect::setRealtimeQualities(VstInt32 qualities) { cEffect.realQualities = qualities; }
-void AudioEffect::setOfflineQualities(VstInt32 qualities) { cEffect.offQualities = qualities; }
-void AudioEffect::setInitialDelay(VstInt32 delay) { cEffect.initialDelay = delay; }
 float AudioEffect::getSampleRate() { return sampleRate; }
 VstInt32 AudioEffect::getBlockSize() { return blockSize; }
 
@@ -197,55 +191,7 @@ VstInt32 AudioEffect::getMasterVersion() {
     return version ? static_cast<VstInt32>(version) : 1;
 }
 
-VstInt32 AudioEffect::getCurrentUniqueId() { return static_cast<VstInt32>(callHost(audioMasterCurrentId)); }
 void AudioEffect::masterIdle() { callHost(audioMasterIdle); }
-
-// The host answers 0 for a connected pin.
-bool AudioEffect::isInputConnected(VstInt32 input) { return callHost(audioMasterPinConnected, input, 0) == 0; }
-bool AudioEffect::isOutputConnected(VstInt32 output) {
-    return callHost(audioMasterPinConnected, output, 1) == 0;
-}
-
-// --- text helpers -----------------------------------------------------------
-
-void AudioEffect::dB2string(float value, char* text) {
-    if (value <= 0.0f || std::isnan(value)) {
-        vstStringCopy(text, "-oo", kVstMaxParamStrLen);
-        return;
-    }
-    float2string(20.0f * std::log10(value), text);
-}
-
-void AudioEffect::Hz2string(float samples, char* text) {
-    float2string(samples == 0.0f ? 0.0f : sampleRate / samples, text);
-}
-
-void AudioEffect::ms2string(float samples, char* text) { float2string(samples * 1000.0f / sampleRate, text); }
-
-// Right-aligned in 8 characters: as many fraction digits as fit beside the
-// integer part; a value whose integer part alone does not fit overflows.
-void AudioEffect::float2string(float value, char* text) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9999999.5f) {
-        vstStringCopy(text, "  Huge! ", kVstMaxParamStrLen + 1);
-        return;
-    }
-    char buffer[32];
-    for (int digits = 7; digits >= 0; --digits) {
-        std::snprintf(buffer, sizeof buffer, "%8.*f", digits, static_cast<double>(value));
-        if (std::strlen(buffer) <= 8) break;
-    }
-    vstStringCopy(text, buffer, kVstMaxParamStrLen + 1);
-}
-
-void AudioEffect::long2string(VstInt32 value, char* text) {
-    if (value >= 100000000 || value <= -10000000) {
-        vstStringCopy(text, "  Huge! ", kVstMaxParamStrLen + 1);
-        return;
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%7d", static_cast<int>(value));
-    vstStringCopy(text, buffer, kVstMaxParamStrLen + 1);
-}
 
 // --- helpers ----------------------------------------------------------------
 

@@ -45,7 +45,10 @@ VstIntPtr AudioEffectX::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr va
             return keysRequired() ? 0 : 1;
         case effGetVstVersion:
             return getVstVersion();
-        // Asked of every VST 2 effect, answered with "nothing to offer".
+        // Asked of every VST 2 effect, answered with "nothing to offer":
+        // no effect here renders offline passes, reports positions, takes
+        // variable I/O or speaker layouts, bypasses softly, names errors,
+        // has an icon or a tail, or needs idle time of its own.
         case effGetCurrentPosition:
         case effGetDestinationBuffer:
         case effOfflineNotify:
@@ -87,20 +90,9 @@ VstTimeInfo* AudioEffectX::getTimeInfo(VstInt32 filter) {
 VstInt32 AudioEffectX::processEvents(VstEvents*) { return 0; }
 bool AudioEffectX::canParameterBeAutomated(VstInt32) { return true; }
 bool AudioEffectX::string2parameter(VstInt32, char*) { return false; }
-float AudioEffectX::getChannelParameter(VstInt32, VstInt32) { return 0.0f; }
 VstInt32 AudioEffectX::getNumCategories() { return 1; }
 bool AudioEffectX::getProgramNameIndexed(VstInt32, VstInt32, char*) { return false; }
 bool AudioEffectX::copyProgram(VstInt32) { return false; }
-
-VstInt32 AudioEffectX::updateSampleRate() {
-    callHost(audioMasterGetSampleRate);
-    return static_cast<VstInt32>(sampleRate);
-}
-
-VstInt32 AudioEffectX::updateBlockSize() {
-    callHost(audioMasterGetBlockSize);
-    return blockSize;
-}
 
 void AudioEffectX::inputConnected(VstInt32, bool) {}
 void AudioEffectX::outputConnected(VstInt32, bool) {}
@@ -111,19 +103,7 @@ VstInt32 AudioEffectX::getPlugCategory() {
     return (cEffect.flags & effFlagsIsSynth) ? kPlugCategSynth : kPlugCategUnknown;
 }
 
-void AudioEffectX::wantAsyncOperation(bool state) { setFlag(effFlagsExtIsAsync, state); }
-void AudioEffectX::hasExternalBuffer(bool state) { setFlag(effFlagsExtHasBuffer, state); }
-VstInt32 AudioEffectX::reportCurrentPosition() { return 0; }
-float* AudioEffectX::reportDestinationBuffer() { return nullptr; }
-bool AudioEffectX::offlineNotify(void*, VstInt32, bool) { return false; }
-bool AudioEffectX::offlinePrepare(void*, VstInt32) { return false; }
-bool AudioEffectX::offlineRun(void*, VstInt32) { return false; }
-VstInt32 AudioEffectX::offlineGetNumPasses() { return 0; }
-VstInt32 AudioEffectX::offlineGetNumMetaPasses() { return 0; }
 void AudioEffectX::isSynth(bool state) { setFlag(effFlagsIsSynth, state); }
-void AudioEffectX::noTail(bool state) { setFlag(effFlagsNoSoundInStop, state); }
-bool AudioEffectX::processVariableIo(VstVariableIo*) { return false; }
-bool AudioEffectX::setSpeakerArrangement(VstSpeakerArrangement*, VstSpeakerArrangement*) { return false; }
 
 // Stores both fields only: a derived setSampleRate is deliberately not run.
 void AudioEffectX::setBlockSizeAndSampleRate(VstInt32 size, float rate) {
@@ -131,18 +111,10 @@ void AudioEffectX::setBlockSizeAndSampleRate(VstInt32 size, float rate) {
     sampleRate = rate;
 }
 
-bool AudioEffectX::setBypass(bool) { return false; }
 bool AudioEffectX::getEffectName(char*) { return false; }
-bool AudioEffectX::getErrorText(char*) { return false; }
 bool AudioEffectX::getVendorString(char*) { return false; }
 bool AudioEffectX::getProductString(char*) { return false; }
 VstInt32 AudioEffectX::getVendorVersion() { return 0; }
-VstIntPtr AudioEffectX::vendorSpecific(VstInt32, VstIntPtr, void*, float) { return 0; }
 VstInt32 AudioEffectX::canDo(char*) { return 0; }
-void* AudioEffectX::getIcon() { return nullptr; }
-bool AudioEffectX::setViewPosition(VstInt32, VstInt32) { return false; }
-VstInt32 AudioEffectX::getGetTailSize() { return 0; }
-VstInt32 AudioEffectX::fxIdle() { return 0; }
-bool AudioEffectX::getParameterProperties(VstInt32, VstParameterProperties*) { return false; }
 bool AudioEffectX::keysRequired() { return false; }
 VstInt32 AudioEffectX::getVstVersion() { return 2; }

@@ -300,11 +300,8 @@ enum VstStringLimits {
 // the interface's 8 bytes.
 constexpr int kOrtMaxParamTextLen = 24;
 
-// Records the interface names but this system never fills in.
+// A record the interface names but this system never reads.
 struct VstEvents;
-struct VstVariableIo;
-struct VstParameterProperties;
-struct VstSpeakerArrangement;
 
 static_assert(sizeof(VstTimeInfo) == 88, "VstTimeInfo size");
 static_assert(offsetof(VstTimeInfo, timeSigNumerator) == 64, "VstTimeInfo.timeSigNumerator");

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/SharedParameters.h"
 #include "plugins/echoes/EchoParameterMappings.h"
 
 namespace ort::echoes {
 namespace {
 
-float thirtyTimes(float v, const KindContext&) { return 30.0f * v; }
-float fromThirtyTimes(float x, const KindContext&) { return x / 30.0f; }
 float memoryMilliseconds(float v, const KindContext&) { return v * kMemoryMilliseconds; }
 float fromMemoryMilliseconds(float ms, const KindContext&) { return ms / kMemoryMilliseconds; }
 float tapCount(float v, const KindContext&) { return static_cast<float>(tapCountFor(v)); }
@@ -31,18 +30,13 @@ float fromDeviationMs(float ms, const KindContext&) { return fromExponentialShar
 float periodMs(float v, const KindContext&) { return redrawPeriodMs(v); }
 float fromPeriodMs(float ms, const KindContext&) { return fromExponentialShare(ms, 4.0); }
 
-float maxSeconds(const KindContext&) { return 30.0f; }
 float maxMilliseconds(const KindContext&) { return kMemoryMilliseconds; }
 float maxTaps(const KindContext&) { return 128.0f; }
 float maxRatio(const KindContext&) { return 2.0f; }
 float maxDeviation(const KindContext&) { return 1000.0f; }
 float maxDecibels(const KindContext&) { return 24.0f; }
 
-const ParameterKind kSliderKind{"%3.1f", "%", thirtyTimes, fromThirtyTimes, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
-
 }  // namespace
-
-const ParameterKind kSlideKind{"%3.1f", "s", thirtyTimes, fromThirtyTimes, 0.1f, 1.0f, 0.0f, maxSeconds, "%3.1f s"};
 
 float distributionValue(float r) {
     if (!(r > 0.0f)) return 0.0f;
@@ -67,29 +61,30 @@ const ParameterKind kRandomDeviationKind{"%5.1f", "ms", deviationMs, fromDeviati
                                          0.0f, maxDeviation, "%f"};
 // No upper limit of its own: a stepped text past 1000 ms parses back to 1.
 const ParameterKind kPeriodKind{"%5.1f", "ms", periodMs, fromPeriodMs, 1.0f, 10.0f, 0.0f, unlimited, "%f"};
-const ParameterKind kPercentKind{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 const ParameterKind kDecibelKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, maxDecibels,
                                  "%4.0f dB", "-96", "-*", "-96 dB"};
 
-// Defaults are the first built-in preset's texts; "last" is its span.
-const ParameterRow kParameters[kParameterCount] = {
-    {"preset", nullptr, nullptr},
-    {"intslide", &kSliderKind, nullptr},
-    {"speedint", &kSlideKind, nullptr},
-    {"wet/dry", &kPercentKind, "100"},
-    {"gain", &kDecibelKind, "0"},
-    {"first", &kMillisecondsKind, "0"},
-    {"last", &kMillisecondsKind, "200"},
-    {"center", nullptr, nullptr},
-    {"width", nullptr, nullptr},
-    {"nr of del", &kCountKind, "14"},
-    {"amp dis", &kRatioKind, "1"},
-    {"del dis", &kRatioKind, "1"},
-    {"ran del", &kRandomDeviationKind, "0"},
-    {"var rate", &kPeriodKind, "0"},
-    {"feedback", &kPercentKind, "0"},
-    {"stereo", &kPercentKind, "100"},
-    {"load speed", &kOnOffKind, nullptr},
+// Defaults are the first built-in preset's texts; "last" is its span. The
+// rows run in the order the engine takes a program: the tap tables first,
+// then the span they spread over.
+const ParameterBinding<Program, Preset> kBindings[kParameterCount] = {
+    presetBinding<Program, Preset>(),
+    sliderBinding<Program, Preset>(&kSliderTenthsKind),
+    speedBinding<Program, Preset>(&kSlideTimeKind),
+    {kNrOfDel, {"nr of del", &kCountKind, "14"}, &Program::nrOfDel, &Preset::nrOfDel},
+    {kAmpDis, {"amp dis", &kRatioKind, "1"}, &Program::ampDis, &Preset::ampDis},
+    {kDelDis, {"del dis", &kRatioKind, "1"}, &Program::delDis, &Preset::delDis},
+    {kFirst, {"first", &kMillisecondsKind, "0"}, &Program::first, &Preset::first},
+    {kLast, {"last", &kMillisecondsKind, "200"}, &Program::last, &Preset::last, kFirst},
+    {kCenter, {"center", nullptr, nullptr}, &Program::center, nullptr, kFirst},
+    {kWidth, {"width", nullptr, nullptr}, &Program::width, nullptr, kFirst},
+    {kGain, {"gain", &kDecibelKind, "0"}, &Program::gain, &Preset::gain},
+    {kRanDel, {"ran del", &kRandomDeviationKind, "0"}, &Program::ranDel, &Preset::ranDel, -1, storedRandomDeviation},
+    {kVarRate, {"var rate", &kPeriodKind, "0"}, &Program::varRate, &Preset::varRate},
+    {kStereo, {"stereo", &kPercentKind, "100"}, &Program::stereo, &Preset::stereo},
+    {kFeedback, {"feedback", &kPercentKind, "0"}, &Program::feedback, &Preset::feedback},
+    {kWetDry, {"wet/dry", &kPercentKind, "100"}, &Program::wetDry, &Preset::wetDry},
+    loadSpeedBinding<Program, Preset>(kLoadSpeed),
 };
 
 }  // namespace ort::echoes

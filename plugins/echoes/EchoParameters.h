@@ -1,22 +1,21 @@
 // The Echoes parameter kinds: how each kind of value is shown, typed and
-// stepped. The table of the 17 parameters (kParameters, declared with the
+// stepped. The table of the 17 parameters (kBindings, declared with the
 // records) is built from them; the unit mappings come from
 // EchoParameterMappings.h, shared with the engine's writes.
 #pragma once
 
 #include "core/ParameterKind.h"
+#include "core/SharedParameters.h"
 #include "plugins/echoes/EchoRecords.h"
 
 namespace ort::echoes {
 
 // Kinds the effect reaches directly.
-extern const ParameterKind kSlideKind;         // "speedint": 30 s at 1.0
 extern const ParameterKind kMillisecondsKind;  // "first", "last": times in the echo memory
 extern const ParameterKind kCountKind;
 extern const ParameterKind kRatioKind;
 extern const ParameterKind kRandomDeviationKind;
 extern const ParameterKind kPeriodKind;
-extern const ParameterKind kPercentKind;
 extern const ParameterKind kDecibelKind;
 
 // The whole echo memory in milliseconds, counted at 44100 Hz whatever the

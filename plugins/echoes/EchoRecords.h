@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ParameterKind.h"
+#include "core/ParameterBinding.h"
 #include "core/PresetBankEffect.h"
 #include "core/TempoSync.h"
 
@@ -16,9 +16,9 @@ namespace ort::echoes {
 constexpr int kParameterCount = 17;
 
 enum Param : VstInt32 {
-    kPreset = 0,
-    kIntSlide = 1,
-    kSpeedInt = 2,
+    kPreset = kPresetParam,
+    kIntSlide = kSliderParam,
+    kSpeedInt = kSpeedParam,
     kWetDry = 3,
     kGain = 4,
     kFirst = 5,
@@ -33,23 +33,6 @@ enum Param : VstInt32 {
     kFeedback = 14,
     kStereo = 15,
     kLoadSpeed = 16,
-};
-
-// The eleven values a preset holds, in the order morphs and the chain
-// slider blend them and hand them to the effect.
-enum MorphValue : int {
-    kMorphFirst,
-    kMorphLast,
-    kMorphNrOfDel,
-    kMorphAmpDis,
-    kMorphDelDis,
-    kMorphRanDel,
-    kMorphVarRate,
-    kMorphFeedback,
-    kMorphStereo,
-    kMorphGain,
-    kMorphWetDry,
-    kMorphValueCount,
 };
 
 struct Preset {
@@ -105,7 +88,8 @@ static_assert(offsetof(Program, loadSpeed) == 56 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 64 && offsetof(Program, sync) == 96, "host-program record");
 static_assert(offsetof(Program, presets) == 384 && offsetof(Program, name) == 5824, "host-program record");
 
-extern const ParameterRow kParameters[kParameterCount];
+// The parameter table, in the order the engine takes a whole program.
+extern const ParameterBinding<Program, Preset> kBindings[kParameterCount];
 
 template <int Channels>
 struct EchoLayout {
@@ -113,27 +97,11 @@ struct EchoLayout {
     using Preset = echoes::Preset;
     static constexpr VstInt32 kNumParams = kParameterCount;
     static constexpr int kSyncRoom = kParameterCount;
-    static constexpr int kMorphCount = kMorphValueCount;
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {
-        &Program::first,  &Program::last,    &Program::nrOfDel,  &Program::ampDis,
-        &Program::delDis, &Program::ranDel,  &Program::varRate,  &Program::feedback,
-        &Program::stereo, &Program::gain,    &Program::wetDry};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
-        &Preset::first,  &Preset::last,   &Preset::nrOfDel, &Preset::ampDis,
-        &Preset::delDis, &Preset::ranDel, &Preset::varRate, &Preset::feedback,
-        &Preset::stereo, &Preset::gain,   &Preset::wetDry};
-    static constexpr float Program::*kProgramValues[] = {
-        &Program::center,  &Program::width,    &Program::first,    &Program::last,   &Program::nrOfDel,
-        &Program::ampDis,  &Program::delDis,   &Program::ranDel,   &Program::varRate, &Program::feedback,
-        &Program::stereo,  &Program::gain,     &Program::intslide, &Program::speedint, &Program::wetDry};
-    static constexpr float Preset::*kPresetValues[] = {
-        &Preset::first,    &Preset::last,   &Preset::nrOfDel, &Preset::ampDis, &Preset::delDis, &Preset::ranDel,
-        &Preset::varRate,  &Preset::feedback, &Preset::stereo, &Preset::gain, &Preset::wetDry, &Preset::speed};
     static constexpr std::array<int, 3> kSyncable = {kSpeedInt, kFirst, kLast};
     // Both tap times follow the slider with their sync records.
     static constexpr std::array<int, 2> kSliderSyncParams = {kFirst, kLast};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterRow* kParameters = echoes::kParameters;
+    static constexpr const ParameterBinding<Program, Preset>* kBindings = echoes::kBindings;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'y', '1') : vstFourCC('O', 'k', 'y', '2');
     static constexpr int kChannels = Channels;
     // The one mono build that does not announce itself for mono tracks.

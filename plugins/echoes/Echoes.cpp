@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Span.h"
 #include "gui/EditorFactory.h"
 #include "plugins/echoes/EchoBuiltInPresets.h"
 #include "plugins/echoes/EchoEditor.h"
@@ -11,19 +12,19 @@
 namespace ort::echoes {
 
 template <int Channels>
-Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, library()), engine(library().random) {
-    if (!engine.ok()) {
-        library().outOfMemory = 1;
+Echoes<Channels>::Echoes(audioMasterCallback host) : Base(host, Base::library().random) {
+    if (!this->engine.ok()) {
+        Base::library().outOfMemory = 1;
         return;
     }
     this->describeEffect();
     this->editor = gui::createEditor<EchoEditor<Channels>>(this);
-    suspend();
+    this->suspend();
     this->initialiseBank();
-    suspend();
+    this->suspend();
     // Nothing has been heard yet: the taps may start on the first program's
     // times instead of crowding time 0 until the switcher has moved them.
-    engine.settleTaps();
+    this->engine.settleTaps();
     // The live slide time starts at two seconds; the records keep their own.
     this->setLiveSpeed(Base::kInitialSlideSpeed);
     publishTapLines();
@@ -46,77 +47,71 @@ void Echoes<Channels>::initProgramHead(Program& record) {
 // --- parameters ---------------------------------------------------------------
 
 template <int Channels>
-void Echoes<Channels>::setParameter(VstInt32 index, float value) {
-    if (index < 0 || index >= kParameterCount) return;
-    const float v = this->beginParameterWrite(index, value);
-    if (this->setSharedParameter(index, v)) {
-        this->editorRedraw();
-        return;
-    }
-    Program& p = current();
+void Echoes<Channels>::updateEngine(VstInt32 index) {
+    EchoEngine<Channels>& engine = this->engine;
+    const float v = value(index);
     switch (index) {
         case kWetDry:
-            p.wetDry = live[kWetDry] = v;
             engine.setWetDry(v);
             break;
         case kGain:
-            p.gain = live[kGain] = v;
             engine.setGainTarget(gainTargetFor(v));
             break;
         case kFirst:
         case kLast:
         case kCenter:
         case kWidth:
-            writeTimes(index, v);
+            engine.setTapSpan(value(kFirst), value(kLast));
             break;
         case kNrOfDel:
-            writeTapPairs(v);
+            // Rebuilds both tap tables for the new count.
+            engine.setTapPairs(tapPairsFor(v));
             break;
         case kAmpDis:
-            p.ampDis = live[kAmpDis] = v;
             engine.setAmplitudeRatio(distributionRatio(v));
             break;
         case kDelDis:
-            p.delDis = live[kDelDis] = v;
             engine.setPositionRatio(distributionRatio(v));
             break;
         case kRanDel:
-            p.ranDel = live[kRanDel] = storedRandomDeviation(v);
-            engine.setRandomScale(randomScaleFor(live[kRanDel]));
+            engine.setRandomScale(randomScaleFor(v));
             break;
         case kVarRate:
-            p.varRate = live[kVarRate] = v;
             engine.setRedrawPeriod(redrawPeriodSamples(v));
             break;
         case kFeedback:
-            p.feedback = live[kFeedback] = v;
             engine.setFeedback(v);
             break;
         case kStereo:
-            p.stereo = live[kStereo] = v;
             engine.setCrossMix(crossMixFor(v));
             break;
         default:
             break;
     }
-    this->editorRedraw();
 }
 
+// The span's four parameters are the effect's own: moving one end moves the
+// others with it, and the ends may follow the tempo.
 template <int Channels>
-float Echoes<Channels>::getParameter(VstInt32 index) {
-    float value = 0.0f;
-    if (this->getSharedParameter(index, value)) return value;
-    // The host moves the span, so it reads the span back.
-    if (index == kLast) return live[kLast] - live[kFirst];
-    if (index >= kWetDry && index < kLoadSpeed) return live[index];
-    return 0.0f;
+bool Echoes<Channels>::writeOwn(VstInt32 index, float v) {
+    if (index != kFirst && index != kLast && index != kCenter && index != kWidth) return false;
+    writeTimes(index, v);
+    updateEngine(kFirst);
+    return true;
+}
+
+// The host moves the span, so it reads the span back.
+template <int Channels>
+bool Echoes<Channels>::readOwn(VstInt32 index, float& v) {
+    if (index != kLast) return false;
+    v = value(kLast) - value(kFirst);
+    return true;
 }
 
 template <int Channels>
 void Echoes<Channels>::writeTimes(VstInt32 index, float v) {
-    float first = live[kFirst];
-    float last = live[kLast];
-    bool shapeFromTimes = true;
+    float first = value(kFirst);
+    float last = value(kLast);
     if (index == kFirst) {
         const float span = last - first;
         first = this->isSyncOn(kFirst) ? quantiseSync(kFirst, v) : v;
@@ -124,45 +119,31 @@ void Echoes<Channels>::writeTimes(VstInt32 index, float v) {
     } else if (index == kLast) {
         last = std::min(first + (this->isSyncOn(kLast) ? quantiseSync(kLast, v) : v), 1.0f);
     } else {
-        // The two-dimensional control keeps both its coordinates; only the
-        // times are cut at the memory's ends.
-        (index == kCenter ? current().center : current().width) = live[index] = v;
-        const float center = live[kCenter];
-        const float width = live[kWidth];
-        first = std::clamp(center - width / 2.0f, 0.0f, 1.0f);
-        last = std::clamp(center + width / 2.0f, 0.0f, 1.0f);
-        if (this->isSyncOn(kFirst)) first = quantiseSync(kFirst, first);
-        if (this->isSyncOn(kLast)) last = std::min(first + quantiseSync(kLast, last - first), 1.0f);
-        shapeFromTimes = false;
+        this->store(index, v);
+        const Span span = spanFromShape(value(kCenter), value(kWidth), [this](float& low, float& high) {
+            if (this->isSyncOn(kFirst)) low = quantiseSync(kFirst, low);
+            if (this->isSyncOn(kLast)) high = std::min(low + quantiseSync(kLast, high - low), 1.0f);
+        });
+        storeSpan(span.low, span.high, false);
+        return;
     }
-    storeSpan(first, last, shapeFromTimes);
+    storeSpan(first, last, true);
 }
 
 template <int Channels>
 void Echoes<Channels>::storeSpan(float first, float last, bool shapeFromTimes) {
-    // Records from chunks may hold a last before the first: no negative
-    // span may reach the host or the taps.
-    first = clampNormalised(first);
-    last = std::max(first, clampNormalised(last));
-    Program& p = current();
-    p.first = live[kFirst] = first;
-    p.last = live[kLast] = last;
+    const Span span = spanFromEnds(first, last);
+    this->store(kFirst, span.low);
+    this->store(kLast, span.high);
     if (shapeFromTimes) {
-        p.center = live[kCenter] = (first + last) / 2.0f;
-        p.width = live[kWidth] = last - first;
+        this->store(kCenter, span.center);
+        this->store(kWidth, span.width);
     }
-    engine.setTapSpan(first, last);
-}
-
-template <int Channels>
-void Echoes<Channels>::writeTapPairs(float v) {
-    current().nrOfDel = live[kNrOfDel] = v;
-    // Rebuilds both tap tables for the new count.
-    engine.setTapPairs(tapPairsFor(v));
 }
 
 template <int Channels>
 int Echoes<Channels>::getTapDisplay(float* fractions, float* amplitudes, int room) const {
+    const EchoEngine<Channels>& engine = this->engine;
     const int count = engine.tapCount();
     if (!fractions || !amplitudes) return count;
     for (int i = 0; i < count && i < room; ++i) {
@@ -175,32 +156,20 @@ int Echoes<Channels>::getTapDisplay(float* fractions, float* amplitudes, int roo
 // --- morph, slider and programs -----------------------------------------------
 
 template <int Channels>
-void Echoes<Channels>::applyValues(const float* values) {
-    Program& p = current();
-    // A synchronised time follows its sync record (which a preset load or
-    // the slider may just have replaced) rather than the blend.
-    const float first = this->isSyncOn(kFirst) ? syncedTime(kFirst) : values[kMorphFirst];
-    const float last = this->isSyncOn(kLast) ? std::min(first + syncedTime(kLast), 1.0f) : values[kMorphLast];
-    p.nrOfDel = live[kNrOfDel] = values[kMorphNrOfDel];
-    p.ampDis = live[kAmpDis] = values[kMorphAmpDis];
-    p.delDis = live[kDelDis] = values[kMorphDelDis];
-    p.ranDel = live[kRanDel] = storedRandomDeviation(values[kMorphRanDel]);
-    p.varRate = live[kVarRate] = values[kMorphVarRate];
-    p.feedback = live[kFeedback] = values[kMorphFeedback];
-    p.stereo = live[kStereo] = values[kMorphStereo];
-    p.gain = live[kGain] = values[kMorphGain];
-    p.wetDry = live[kWetDry] = values[kMorphWetDry];
-    engine.setTapPairs(tapPairsFor(live[kNrOfDel]));
-    engine.setAmplitudeRatio(distributionRatio(live[kAmpDis]));
-    engine.setPositionRatio(distributionRatio(live[kDelDis]));
+bool Echoes<Channels>::applyOwn(VstInt32 index, float v) {
+    if (index == kFirst) appliedFirst = v;
+    else if (index == kLast) appliedLast = v;
+    else return false;
+    return true;
+}
+
+// A synchronised time follows its sync record (which a preset load or the
+// slider may just have replaced) rather than the blend.
+template <int Channels>
+void Echoes<Channels>::valuesApplied() {
+    const float first = this->isSyncOn(kFirst) ? syncedTime(kFirst) : appliedFirst;
+    const float last = this->isSyncOn(kLast) ? std::min(first + syncedTime(kLast), 1.0f) : appliedLast;
     storeSpan(first, last, true);
-    engine.setGainTarget(gainTargetFor(live[kGain]));
-    engine.setRandomScale(randomScaleFor(live[kRanDel]));
-    engine.setRedrawPeriod(redrawPeriodSamples(live[kVarRate]));
-    engine.setCrossMix(crossMixFor(live[kStereo]));
-    engine.setFeedback(live[kFeedback]);
-    engine.setWetDry(live[kWetDry]);
-    this->editorRedraw();
 }
 
 // --- tempo synchronisation ----------------------------------------------------
@@ -210,19 +179,13 @@ float Echoes<Channels>::quantiseSync(VstInt32 index, float value) {
     if (index != kSpeedInt && index != kFirst && index != kLast) return value;
     SyncRecord& record = this->liveSync[index];
     const KindContext context{};
-    float v;
-    if (index == kSpeedInt) {
-        const float ms = quantiseToGrid(this->tempo, kSlideKind.toUnit(value, context) * 1000.0f, record);
-        char text[32];
-        std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(ms / 1000.0f));
-        v = parseParameter(kSlideKind, text, context);
-    } else {
-        v = millisecondsText(quantiseToGrid(this->tempo, kMillisecondsKind.toUnit(value, context), record));
-    }
-    SyncRecord& stored = current().sync[index];
-    stored.on = record.on;
-    stored.count = record.count;
-    stored.note = record.note;
+    const float v =
+        index == kSpeedInt
+            ? quantiseThroughText(this->tempo, kSlideTimeKind.toUnit(value, context) * 1000.0f, record, "%5.2f",
+                                  1000.0f, kSlideTimeKind, context)
+            : quantiseThroughText(this->tempo, kMillisecondsKind.toUnit(value, context), record,
+                                  kMillisecondsKind.displayFormat, 1.0f, kMillisecondsKind, context);
+    keepSyncChoice(current().sync[index], record);
     return v;
 }
 
@@ -234,8 +197,8 @@ float Echoes<Channels>::syncedTime(VstInt32 index) {
 
 template <int Channels>
 void Echoes<Channels>::applySyncedTimes() {
-    float first = live[kFirst];
-    float last = live[kLast];
+    float first = value(kFirst);
+    float last = value(kLast);
     if (this->isSyncOn(kFirst)) {
         const float span = last - first;
         first = syncedTime(kFirst);
@@ -243,6 +206,7 @@ void Echoes<Channels>::applySyncedTimes() {
     }
     if (this->isSyncOn(kLast)) last = std::min(first + syncedTime(kLast), 1.0f);
     storeSpan(first, last, true);
+    updateEngine(kFirst);
 }
 
 template <int Channels>
@@ -259,15 +223,7 @@ void Echoes<Channels>::syncChanged() {
     if (this->isSyncOn(kFirst) || this->isSyncOn(kLast)) applySyncedTimes();
 }
 
-// --- audio --------------------------------------------------------------------
-
-template <int Channels>
-void Echoes<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    if (!engine.ok() || !this->channelsPresent(inputs, outputs)) return;
-    this->beginBlock(frames);
-    engine.process(inputs, outputs, frames, accumulate);
-    publishTapLines();
-}
+// --- the editor's view --------------------------------------------------------
 
 template <int Channels>
 void Echoes<Channels>::publishTapLines() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/DisplayLines.h"
-#include "core/PresetBankEffect.h"
+#include "core/EngineEffect.h"
 #include "plugins/echoes/EchoEngine.h"
 #include "plugins/echoes/EchoParameters.h"
 #include "plugins/echoes/EchoRecords.h"
@@ -11,29 +11,19 @@
 namespace ort::echoes {
 
 template <int Channels>
-class Echoes : public PresetBankEffect<EchoLayout<Channels>> {
-    using Base = PresetBankEffect<EchoLayout<Channels>>;
+class Echoes : public EngineEffect<EchoLayout<Channels>, EchoEngine<Channels>> {
+    using Base = EngineEffect<EchoLayout<Channels>, EchoEngine<Channels>>;
 
 public:
+    using Program = typename Base::Program;
+    using Preset = typename Base::Preset;
+
     explicit Echoes(audioMasterCallback host);
 
-    static EffectLibrary& library() {
-        static EffectLibrary context;
-        return context;
-    }
-
-    void setParameter(VstInt32 index, float value) override;
-    float getParameter(VstInt32 index) override;
-    float getVu() override { return engine.takePeak(); }
-    void suspend() override { engine.suspend(); }
-    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
-    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
-        run(inputs, outputs, frames, false);
-    }
+    float getVu() override { return this->engine.takePeak(); }
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 
-    void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
     void initProgramHead(Program& record) override;
 
@@ -50,16 +40,23 @@ public:
     // before any), for the editor's thread only.
     const DisplayLines& displayLines() { return tapLines.read(); }
 
-    const EchoEngine<Channels>& echoEngine() const { return engine; }
+    const EchoEngine<Channels>& echoEngine() const { return this->engine; }
 
 protected:
     float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
+    void updateEngine(VstInt32 index) override;
+    bool writeOwn(VstInt32 index, float v) override;
+    bool readOwn(VstInt32 index, float& v) override;
+    bool applyOwn(VstInt32 index, float v) override;
+    void valuesApplied() override;
+    void afterBlock() override { publishTapLines(); }
 
 private:
     using Base::current;
+    using Base::value;
 
-    // Stores first and last (kept in order within 0..1) and moves the taps;
-    // center and width follow unless the write came through them.
+    // Stores first and last (kept in order within 0..1); center and width
+    // follow unless the write came through them.
     void storeSpan(float first, float last, bool shapeFromTimes);
     // A write of first, last (the span), center or width, with the tempo
     // sync of first and last applied.
@@ -67,13 +64,12 @@ private:
     // A synchronised time from its sync record, as its text stores it.
     float syncedTime(VstInt32 index);
     void applySyncedTimes();
-    void writeTapPairs(float v);
-    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
     // Copies the taps in use for the editor; on the audio thread once it runs.
     void publishTapLines();
 
-    EchoEngine<Channels> engine;
-    float live[kParameterCount] = {};  // index kLast holds the absolute last time
+    // The ends of the span an applied program brings, until both are there.
+    float appliedFirst = 0.0f;
+    float appliedLast = 0.0f;
     DisplayLinesBuffer tapLines;
 };
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/DisplayLines.h"
-#include "core/PresetBankEffect.h"
+#include "core/EngineEffect.h"
 #include "plugins/prism/FilterBankEngine.h"
 #include "plugins/prism/PrismParameters.h"
 #include "plugins/prism/PrismRecords.h"
@@ -12,28 +12,17 @@
 namespace ort::prism {
 
 template <int Channels>
-class Prism : public PresetBankEffect<PrismLayout<Channels>> {
-    using Base = PresetBankEffect<PrismLayout<Channels>>;
+class Prism : public EngineEffect<PrismLayout<Channels>, FilterBankEngine<Channels>> {
+    using Base = EngineEffect<PrismLayout<Channels>, FilterBankEngine<Channels>>;
 
 public:
+    using Program = typename Base::Program;
+    using Preset = typename Base::Preset;
+
     explicit Prism(audioMasterCallback host);
 
-    static EffectLibrary& library() {
-        static EffectLibrary context;
-        return context;
-    }
+    float getVu() override { return this->engine.takeVu(); }
 
-    void setParameter(VstInt32 index, float value) override;
-    float getParameter(VstInt32 index) override;
-    float getVu() override { return engine.takeVu(); }
-    // suspend() stays the base's no-op: the filters ring on across a host
-    // stop.
-    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
-    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
-        run(inputs, outputs, frames, false);
-    }
-
-    void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
     void initProgramHead(Program& record) override;
 
@@ -46,27 +35,27 @@ public:
     // the editor's thread only.
     const DisplayLines& displayLines() { return filterLines.read(); }
 
-    const FilterBankEngine<Channels>& filterBank() const { return engine; }
+    const FilterBankEngine<Channels>& filterBank() const { return this->engine; }
 
 protected:
     // A synchronised slide speed snaps onto the tempo grid, and comes back
     // through its seconds text "%5.2f" as a typed value would.
     float quantiseSpeed(float v) override;
+    void updateEngine(VstInt32 index) override;
+    bool writeOwn(VstInt32 index, float v) override;
+    bool applyOwn(VstInt32 index, float v) override;
+    void valuesApplied() override;
+    void afterBlock() override { publishFilterLines(); }
 
 private:
     using Base::current;
-    // "left" or "right" moved: both ends, then the middle and the distance.
+    using Base::value;
+    // Both ends, the middle and the distance.
     void storeRange(float left, float right);
-    // "center" or "width" moved: the ends follow, clamped to the scale,
-    // while both knobs keep their own values.
-    void storeEnds(float left, float right);
-    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
     // Copies the lines in use for the editor; on the audio thread once it
     // runs. Every line reaches half the view's height.
     void publishFilterLines();
 
-    FilterBankEngine<Channels> engine;
-    float live[kParameterCount] = {};
     DisplayLinesBuffer filterLines;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SharedParameters.h"
 #include "plugins/prism/ParameterMapping.h"
 #include "plugins/prism/PrismPresets.h"
 
@@ -11,8 +12,6 @@ namespace {
 // Each display mapping and its inverse, in 32-bit float as the mappings are:
 // stored texts such as the rows' "22" lines must come back to the value a
 // user typed.
-float seconds(float v, const KindContext&) { return 30.0f * v; }
-float fromSeconds(float s, const KindContext&) { return s / 30.0f; }
 float decibels(float v, const KindContext&) { return -96.0f + 120.0f * v; }
 float fromDecibels(float dB, const KindContext&) { return (dB + 96.0f) / 120.0f; }
 float hertz(float v, const KindContext&) { return frequencyHz(v); }
@@ -27,7 +26,6 @@ float fromLines(float n, const KindContext&) { return (n - 2.0f) / 62.0f; }
 // A text naming no filter type reads as band-pass.
 float otherMode(float, const KindContext&) { return 0.5f; }
 
-float maxSeconds(const KindContext&) { return 30.0f; }
 float maxDecibels(const KindContext&) { return 24.0f; }
 float maxHertz(const KindContext&) { return kTopFrequencyHz; }
 float maxSpacing(const KindContext&) { return 100.0f; }
@@ -42,15 +40,10 @@ int modeChoice(float v) {
     return mode == 0.0f ? 0 : mode == 0.5f ? 1 : 2;
 }
 
-// The slider has no value box: its steps stay 0.
-const ParameterKind kSliderKind{"%3.1f", "%", seconds, fromSeconds, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
-
 }  // namespace
 
-const ParameterKind kSlideKind{"%3.1f", "s", seconds, fromSeconds, 0.1f, 1.0f, 0.0f, maxSeconds, "%3.1f s"};
 const ParameterKind kGainKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, maxDecibels,
                               "%4.0f dB", "-96", "-*", "-96 dB"};
-const ParameterKind kPercentKind{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 const ParameterKind kFrequencyKind{"%5.0f", "Hz", hertz, fromHertz, 10.0f, 50.0f, 0.0f, maxHertz, "%f"};
 const ParameterKind kSpacingKind{"%3.0f", "%", spacingPercent, fromSpacingPercent, 1.0f, 10.0f, -100.0f,
                                  maxSpacing, "%f"};
@@ -63,24 +56,27 @@ const ParameterKind kModeKind{"%s", "", identity, otherMode, 0.0f, 0.0f, 0.0f, o
 
 // A control resets to the first built-in row, the state every program
 // starts from.
-const ParameterRow kParameters[kParameterCount] = {
-    {"preset", nullptr, nullptr},
-    {"intslide", &kSliderKind, nullptr},
-    {"speedint", &kSlideKind, nullptr},
-    {"gain", &kGainKind, kPresetRows[0].gain},
-    {"wet/dry", &kPercentKind, "100"},
-    {"left", &kFrequencyKind, kPresetRows[0].left},
-    {"right", &kFrequencyKind, kPresetRows[0].right},
-    {"center", nullptr, nullptr},
-    {"width", nullptr, nullptr},
-    {"fr dis", &kSpacingKind, kPresetRows[0].frDis},
-    {"ran fr", &kRandomKind, kPresetRows[0].ranFr},
-    {"ran amp", &kRandomKind, kPresetRows[0].ranAmp},
-    {"loop", &kLoopKind, kPresetRows[0].loop},
-    {"resonance", &kResonanceKind, kPresetRows[0].resonance},
-    {"mode", &kModeKind, kPresetRows[0].mode},
-    {"stereo", &kPercentKind, kPresetRows[0].stereo},
-    {"load speed", &kOnOffKind, nullptr},
+// The rows run in the order the bank takes a program: the line count
+// before the range it spreads over.
+const ParameterBinding<Program, Preset> kBindings[kParameterCount] = {
+    presetBinding<Program, Preset>(),
+    // The slider has no value box: its steps stay 0.
+    sliderBinding<Program, Preset>(&kSliderTenthsKind),
+    speedBinding<Program, Preset>(&kSlideTimeKind),
+    {kLoop, {"loop", &kLoopKind, kPresetRows[0].loop}, &Program::loop, &Preset::loop},
+    {kLeft, {"left", &kFrequencyKind, kPresetRows[0].left}, &Program::left, &Preset::left},
+    {kRight, {"right", &kFrequencyKind, kPresetRows[0].right}, &Program::right, &Preset::right, kLeft},
+    {kCenter, {"center", nullptr, nullptr}, &Program::center, nullptr, kLeft},
+    {kWidth, {"width", nullptr, nullptr}, &Program::width, nullptr, kLeft},
+    {kFrDis, {"fr dis", &kSpacingKind, kPresetRows[0].frDis}, &Program::frDis, &Preset::frDis},
+    {kStereo, {"stereo", &kPercentKind, kPresetRows[0].stereo}, &Program::stereo, &Preset::stereo},
+    {kGain, {"gain", &kGainKind, kPresetRows[0].gain}, &Program::gain, &Preset::gain},
+    {kRanFr, {"ran fr", &kRandomKind, kPresetRows[0].ranFr}, &Program::ranFr, &Preset::ranFr},
+    {kRanAmp, {"ran amp", &kRandomKind, kPresetRows[0].ranAmp}, &Program::ranAmp, &Preset::ranAmp},
+    {kResonance, {"resonance", &kResonanceKind, kPresetRows[0].resonance}, &Program::resonance, &Preset::resonance},
+    {kMode, {"mode", &kModeKind, kPresetRows[0].mode}, &Program::mode, &Preset::mode},
+    {kWetDry, {"wet/dry", &kPercentKind, "100"}, &Program::wetDry, &Preset::wetDry},
+    loadSpeedBinding<Program, Preset>(kLoadSpeed),
 };
 
 }  // namespace ort::prism

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ParameterKind.h"
+#include "core/ParameterBinding.h"
 #include "core/PresetBankEffect.h"
 #include "core/TempoSync.h"
 
@@ -16,9 +16,9 @@ namespace ort::prism {
 constexpr int kParameterCount = 17;
 
 enum Param : VstInt32 {
-    kPreset = 0,
-    kIntSlide = 1,
-    kSpeedInt = 2,
+    kPreset = kPresetParam,
+    kIntSlide = kSliderParam,
+    kSpeedInt = kSpeedParam,
     kGain = 3,
     kWetDry = 4,
     kLeft = 5,
@@ -97,7 +97,8 @@ static_assert(offsetof(Program, loadSpeed) == 60 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 68 && offsetof(Program, sync) == 100, "host-program record");
 static_assert(offsetof(Program, presets) == 388 && offsetof(Program, name) == 5892, "host-program record");
 
-extern const ParameterRow kParameters[kParameterCount];
+// The parameter table, in the order the bank takes a whole program.
+extern const ParameterBinding<Program, Preset> kBindings[kParameterCount];
 
 template <int Channels>
 struct PrismLayout {
@@ -105,25 +106,11 @@ struct PrismLayout {
     using Preset = prism::Preset;
     static constexpr VstInt32 kNumParams = kParameterCount;
     static constexpr int kSyncRoom = kParameterCount;
-    static constexpr int kMorphCount = 11;
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {
-        &Program::left, &Program::right, &Program::frDis,  &Program::ranFr, &Program::ranAmp, &Program::resonance,
-        &Program::mode, &Program::loop,  &Program::stereo, &Program::gain,  &Program::wetDry};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
-        &Preset::left, &Preset::right, &Preset::frDis,  &Preset::ranFr, &Preset::ranAmp, &Preset::resonance,
-        &Preset::mode, &Preset::loop,  &Preset::stereo, &Preset::gain,  &Preset::wetDry};
-    static constexpr float Program::*kProgramValues[] = {
-        &Program::left,   &Program::right,  &Program::center,    &Program::width,    &Program::frDis,
-        &Program::ranFr,  &Program::ranAmp, &Program::resonance, &Program::mode,     &Program::loop,
-        &Program::stereo, &Program::gain,   &Program::intslide,  &Program::speedint, &Program::wetDry};
-    static constexpr float Preset::*kPresetValues[] = {
-        &Preset::left, &Preset::right, &Preset::frDis,  &Preset::ranFr, &Preset::ranAmp, &Preset::resonance,
-        &Preset::mode, &Preset::loop,  &Preset::stereo, &Preset::gain,  &Preset::wetDry, &Preset::speed};
     static constexpr std::array<int, 1> kSyncable = {kSpeedInt};
     // Only the slide speed follows the tempo, and it does not follow the slider.
     static constexpr std::array<int, 0> kSliderSyncParams = {};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterRow* kParameters = prism::kParameters;
+    static constexpr const ParameterBinding<Program, Preset>* kBindings = prism::kBindings;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'z', '1') : vstFourCC('O', 'k', 'z', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;

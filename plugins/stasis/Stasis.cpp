@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/LittleEndian.h"
+#include "core/Span.h"
 #include "gui/EditorFactory.h"
 #include "plugins/stasis/StasisEditor.h"
 
@@ -25,35 +27,22 @@ void initialSync(SyncRecord (&records)[kParameterCount]) {
     records[kRight].available = 1;
 }
 
-bool putWord(FILE* stream, uint32_t word) {
-    unsigned char bytes[4];
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * i));
-    return std::fwrite(bytes, 1, 4, stream) == 4;
-}
-
-bool getWord(FILE* stream, uint32_t& word) {
-    unsigned char bytes[4];
-    if (std::fread(bytes, 1, 4, stream) != 4) return false;
-    word = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return true;
-}
-
 }  // namespace
 
 template <int Channels>
-Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, library()), engine(library().random) {
-    if (!engine.ok()) {
-        library().outOfMemory = 1;
+Stasis<Channels>::Stasis(audioMasterCallback host) : Base(host, Base::library().random) {
+    if (!this->engine.ok()) {
+        Base::library().outOfMemory = 1;
         return;
     }
     this->describeEffect();
     this->editor = gui::createEditor<StasisEditor<Channels>>(this);
-    suspend();
+    this->suspend();
     this->initialiseBank();
     resetVoices();
     this->setProgram(0);
-    suspend();
-    this->loadSpeed = false;
+    this->suspend();
+    this->setValue(kLoadSpeed, 0.0f);
     this->setLiveSpeed(Base::kInitialSlideSpeed);
 }
 
@@ -64,12 +53,12 @@ void Stasis<Channels>::initPreset(Preset& record, int) {
     record.origin = kOriginInitial;
     record.left = parseText(kMillisecondsKind, " 010");
     record.right = parseText(kMillisecondsKind, "1000");
-    record.pitch = parseText(*kParameters[kPitch].kind, "   0");
-    record.offset = parseText(*kParameters[kOffset].kind, "   0");
-    record.ranpitch = parseText(*kParameters[kRanPitch].kind, "   0");
+    record.pitch = this->textToValue(kPitch, "   0");
+    record.offset = parseText(kPercentKind, "   0");
+    record.ranpitch = parseText(kPercentKind, "   0");
     record.randur = parseText(kRandurKind, "   8");
     record.loop = parseText(kLoopKind, "   6");
-    record.stereo = parseText(*kParameters[kStereo].kind, " 100");
+    record.stereo = parseText(kPercentKind, " 100");
     record.gain = parseText(kGainKind, "   0");
     record.wetDry = 1.0f;
     record.speed = parseText(kSlideKind, "  1");
@@ -87,16 +76,11 @@ void Stasis<Channels>::initProgramHead(Program& record) {
 
 template <int Channels>
 void Stasis<Channels>::storeSegment(float left, float right) {
-    // Records from chunks and files may hold the end before the begin: no
-    // negative duration may reach the host or the voices.
-    left = clampNormalised(left);
-    right = std::max(left, clampNormalised(right));
-    Program& p = current();
-    p.left = live[kLeft] = left;
-    p.right = live[kRight] = right;
-    p.center = live[kCenter] = (left + right) / 2.0f;
-    p.duration = live[kDuration] = right - left;
-    engine.setSegment(left, right);
+    const Span span = spanFromEnds(left, right);
+    this->store(kLeft, span.low);
+    this->store(kRight, span.high);
+    this->store(kCenter, span.center);
+    this->store(kDuration, span.width);
 }
 
 template <int Channels>
@@ -106,79 +90,93 @@ float Stasis<Channels>::syncedRight(float left, float right) {
 }
 
 template <int Channels>
-void Stasis<Channels>::setParameter(VstInt32 index, float value) {
-    if (index < 0 || index >= kParameterCount) return;
-    const float v = this->beginParameterWrite(index, value);
-    if (this->setSharedParameter(index, v)) {
-        this->editorRedraw();
-        return;
-    }
-    Program& p = current();
+void Stasis<Channels>::updateEngine(VstInt32 index) {
+    StasisEngine<Channels>& engine = this->engine;
+    const float v = value(index);
     switch (index) {
         case kWetDry:
-            p.wetDry = live[kWetDry] = v;
             engine.setWetDry(v);
             break;
         case kGain:
-            p.gain = live[kGain] = v;
             engine.setGainFactor(gainFactor(v));
             break;
         case kLeft:
-            storeSegment(std::min(v, live[kRight]), live[kRight]);
+        case kRight:
+        case kCenter:
+        case kDuration:
+            engine.setSegment(value(kLeft), value(kRight));
+            break;
+        case kPitch:
+        case kOffset:
+        case kRanPitch:
+            engine.setPitch(value(kPitch), value(kOffset), value(kRanPitch));
+            break;
+        case kRanDur:
+            engine.setRandurRange(bufferFraction(randurMilliseconds(v, kindContext()), kindContext()));
+            break;
+        case kLoop:
+            engine.setVoiceCount(voiceCount(v));
+            break;
+        case kStereo:
+            engine.setSpread((1.0f - v) / 2.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+// The segment's four parameters move together, and each write of them, of
+// the pitches or of randur draws the voices' new starts, ends or rates; the
+// capture switch and the editor's triggers are not values at all.
+template <int Channels>
+bool Stasis<Channels>::writeOwn(VstInt32 index, float v) {
+    StasisEngine<Channels>& engine = this->engine;
+    switch (index) {
+        case kLeft:
+            storeSegment(std::min(v, value(kRight)), value(kRight));
+            updateEngine(kLeft);
             engine.newStarts();
-            break;
+            return true;
         case kRight: {
-            const float left = live[kLeft];
+            const float left = value(kLeft);
             storeSegment(left, syncedRight(left, v > left ? v : left));
+            updateEngine(kLeft);
             engine.newEnds();
-            break;
+            return true;
         }
         case kCenter:
         case kDuration: {
-            const float center = index == kCenter ? v : live[kCenter];
-            const float duration = index == kDuration ? v : live[kDuration];
-            const float left = std::clamp(center - duration / 2.0f, 0.0f, 1.0f);
-            const float right = std::clamp(center + duration / 2.0f, 0.0f, 1.0f);
-            storeSegment(left, syncedRight(left, right));
-            // Both coordinates of the 2-D control stay as they were set:
-            // recomputing the untouched one from the cut segment would
-            // shrink the segment for good each time center meets an edge.
-            p.center = live[kCenter] = center;
-            p.duration = live[kDuration] = duration;
+            const float center = index == kCenter ? v : value(kCenter);
+            const float duration = index == kDuration ? v : value(kDuration);
+            const Span span =
+                spanFromShape(center, duration, [this](float& left, float& right) { right = syncedRight(left, right); });
+            storeSegment(span.low, span.high);
+            this->store(kCenter, span.center);
+            this->store(kDuration, span.width);
+            updateEngine(kLeft);
             engine.newStarts();
             engine.newEnds();
-            break;
+            return true;
         }
         case kPitch:
         case kOffset:
         case kRanPitch:
-            live[index] = v;
-            p.pitch = live[kPitch];
-            p.offset = live[kOffset];
-            p.ranpitch = live[kRanPitch];
-            engine.setPitch(live[kPitch], live[kOffset], live[kRanPitch]);
+            this->store(index, v);
+            updateEngine(index);
             engine.newRates();
-            break;
+            return true;
         case kRanDur:
-            p.randur = live[kRanDur] = v;
-            engine.setRandurRange(bufferFraction(randurMilliseconds(v, kindContext()), kindContext()));
+            this->store(index, v);
+            updateEngine(index);
             engine.newStarts();
             engine.newEnds();
-            break;
-        case kLoop:
-            p.loop = live[kLoop] = v;
-            engine.setVoiceCount(voiceCount(v));
-            break;
-        case kStereo:
-            p.stereo = live[kStereo] = v;
-            engine.setSpread((1.0f - v) / 2.0f);
-            break;
+            return true;
         case kCapture:
             // Hosts automate on their audio thread: the switch never waits,
             // and the editor reacts at its next idle.
             engine.setCaptured(v > 0.5f);
             captureChanges.fetch_add(1, std::memory_order_release);
-            break;
+            return true;
         case kEditorTriggerA:
         case kEditorTriggerB: {
             // Only a new value acts, so automation that re-sends the same
@@ -188,33 +186,20 @@ void Stasis<Channels>::setParameter(VstInt32 index, float value) {
             if (last.exchange(v, std::memory_order_relaxed) != v)
                 phaseRequests.fetch_or(index == kEditorTriggerA ? kResetRequest : kRandomRequest,
                                        std::memory_order_release);
-            break;
+            return true;
         }
         default:
-            break;
+            return false;
     }
-    this->editorRedraw();
 }
 
 template <int Channels>
-float Stasis<Channels>::getParameter(VstInt32 index) {
-    float value = 0.0f;
-    if (this->getSharedParameter(index, value)) return value;
-    if (index == kCapture) return engine.isCaptured() ? 1.0f : 0.0f;
-    if (index == kEditorTriggerA || index == kEditorTriggerB)
-        return triggerValue[index - kEditorTriggerA].load(std::memory_order_relaxed);
-    if (index >= kWetDry && index <= kStereo) return live[index];
-    return 0.0f;
-}
-
-template <int Channels>
-void Stasis<Channels>::setParameterAutomated(VstInt32 index, float value) {
-    // In host mode the switch and the editor triggers only tell the host.
-    if (this->hostModeFlag && index >= kCapture && index <= kEditorTriggerB) {
-        this->callHost(audioMasterAutomate, index, 0, nullptr, value);
-        return;
-    }
-    Base::setParameterAutomated(index, value);
+bool Stasis<Channels>::readOwn(VstInt32 index, float& v) {
+    if (index == kCapture) v = this->engine.isCaptured() ? 1.0f : 0.0f;
+    else if (index == kEditorTriggerA || index == kEditorTriggerB)
+        v = triggerValue[index - kEditorTriggerA].load(std::memory_order_relaxed);
+    else return false;
+    return true;
 }
 
 template <int Channels>
@@ -234,40 +219,37 @@ void Stasis<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
 // --- morph and programs -------------------------------------------------------
 
 template <int Channels>
-void Stasis<Channels>::applyValues(const float* values) {
-    Program& p = current();
-    const float left = values[0];
+bool Stasis<Channels>::applyOwn(VstInt32 index, float v) {
+    if (index == kLeft) appliedLeft = v;
+    else if (index == kRight) appliedRight = v;
+    else return false;
+    return true;
+}
+
+// A synchronised right end keeps its length on the grid from the new left.
+template <int Channels>
+void Stasis<Channels>::valuesApplied() {
+    const float left = appliedLeft;
     if (this->isSyncOn(kRight)) {
-        storeSegment(left, std::max(left, live[kRight]));
+        storeSegment(left, std::max(left, value(kRight)));
         applyRightSync();
     } else {
-        storeSegment(left, values[1]);
+        storeSegment(left, appliedRight);
     }
-    p.pitch = live[kPitch] = values[2];
-    p.offset = live[kOffset] = values[3];
-    p.ranpitch = live[kRanPitch] = values[4];
-    p.randur = live[kRanDur] = values[5];
-    p.loop = live[kLoop] = values[6];
-    p.stereo = live[kStereo] = values[7];
-    p.gain = live[kGain] = values[8];
-    p.wetDry = live[kWetDry] = values[9];
-    engine.setVoiceCount(voiceCount(live[kLoop]));
-    engine.setRandurRange(bufferFraction(randurMilliseconds(live[kRanDur], kindContext()), kindContext()));
-    engine.setPitch(live[kPitch], live[kOffset], live[kRanPitch]);
-    engine.newStarts();
-    engine.newEnds();
-    engine.newRates();
-    engine.setSpread((1.0f - live[kStereo]) / 2.0f);
-    engine.setGainFactor(gainFactor(live[kGain]));
-    engine.setWetDry(live[kWetDry]);
-    this->editorRedraw();
+}
+
+template <int Channels>
+void Stasis<Channels>::afterApply() {
+    this->engine.newStarts();
+    this->engine.newEnds();
+    this->engine.newRates();
 }
 
 template <int Channels>
 void Stasis<Channels>::resetVoices() {
-    this->loadSpeed = false;
+    this->setValue(kLoadSpeed, 0.0f);
     this->setLiveSpeed(Base::kInitialSlideSpeed);
-    engine.resetVoices();
+    this->engine.resetVoices();
 }
 
 // --- tempo synchronisation ----------------------------------------------------
@@ -277,28 +259,23 @@ float Stasis<Channels>::quantiseSync(VstInt32 index, float value) {
     if (index != kSpeedInt && index != kRight) return value;
     SyncRecord& record = this->liveSync[index];
     const KindContext context = kindContext();
-    float v;
-    if (index == kRight) {
-        const float ms = quantiseToGrid(this->tempo, printedAs("%4.0f", bufferMilliseconds(value, context)), record);
-        char text[32];
-        std::snprintf(text, sizeof text, "%4.0f", static_cast<double>(ms));
-        v = parseText(kMillisecondsKind, text);
-    } else {
-        const float ms = quantiseToGrid(this->tempo, printedAs("%3.1f", 30.0f * value) * 1000.0f, record);
-        v = clampNormalised(printedAs("%5.2f", ms / 1000.0f) / 30.0f);
-    }
-    current().sync[index].on = record.on;
-    current().sync[index].count = record.count;
-    current().sync[index].note = record.note;
+    const float v =
+        index == kRight
+            ? quantiseThroughText(this->tempo, printedAs("%4.0f", bufferMilliseconds(value, context)), record,
+                                  "%4.0f", 1.0f, kMillisecondsKind, context)
+            : quantiseThroughText(this->tempo, printedAs("%3.1f", kSlideRangeSeconds * value) * 1000.0f, record,
+                                  "%5.2f", 1000.0f, kSlideKind, context);
+    keepSyncChoice(current().sync[index], record);
     return v;
 }
 
 template <int Channels>
 void Stasis<Channels>::applyRightSync() {
     const float length = bufferFraction(this->tempo.durationMs(this->liveSync[kRight]), kindContext());
-    const float left = live[kLeft];
+    const float left = value(kLeft);
     storeSegment(left, std::min(1.0f, left + length));
-    engine.newEnds();
+    updateEngine(kLeft);
+    this->engine.newEnds();
 }
 
 template <int Channels>
@@ -320,43 +297,43 @@ int Stasis<Channels>::getOverview(float* values, int count, bool whole) {
     const uint32_t now = this->nowMs();
     const uint32_t elapsed = now - lastOverviewMs;
     lastOverviewMs = now;
-    return engine.overview(values, count, whole, elapsed);
+    return this->engine.overview(values, count, whole, elapsed);
 }
 
 template <int Channels>
 void Stasis<Channels>::setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel) {
-    engine.loadBuffer(channel, samples);
-    engine.setCaptureState(writeIndex, captured);
+    this->engine.loadBuffer(channel, samples);
+    this->engine.setCaptureState(writeIndex, captured);
     captureChanges.fetch_add(1, std::memory_order_release);
     this->editorRedraw();
 }
 
 template <int Channels>
 const float* Stasis<Channels>::getBuffer(int32_t& writeIndex, bool& captured, int channel) const {
-    writeIndex = engine.writePosition();
-    captured = engine.isCaptured();
-    return channel >= 0 && channel < Channels ? engine.buffer(channel) : nullptr;
+    writeIndex = this->engine.writePosition();
+    captured = this->engine.isCaptured();
+    return channel >= 0 && channel < Channels ? this->engine.buffer(channel) : nullptr;
 }
 
 template <int Channels>
 bool Stasis<Channels>::writeSound(FILE* stream) {
-    if (!stream || !engine.ok()) return false;
-    bool written = putWord(stream, static_cast<uint32_t>(StasisLayout<Channels>::kUniqueId)) &&
-                   putWord(stream, kBufferLength) && putWord(stream, static_cast<uint32_t>(engine.writePosition()));
-    const int16_t captured = engine.isCaptured() ? 1 : 0;
+    if (!stream || !this->engine.ok()) return false;
+    bool written = writeWord(stream, static_cast<uint32_t>(StasisLayout<Channels>::kUniqueId)) &&
+                   writeWord(stream, kBufferLength) && writeWord(stream, static_cast<uint32_t>(this->engine.writePosition()));
+    const int16_t captured = this->engine.isCaptured() ? 1 : 0;
     const unsigned char flag[2] = {static_cast<unsigned char>(captured), 0};
     written = written && std::fwrite(flag, 1, 2, stream) == 2;
     for (int c = 0; c < Channels; ++c)
-        written = written && std::fwrite(engine.buffer(c), sizeof(float), kBufferLength, stream) == kBufferLength;
+        written = written && std::fwrite(this->engine.buffer(c), sizeof(float), kBufferLength, stream) == kBufferLength;
     return written;
 }
 
 template <int Channels>
 void Stasis<Channels>::readSound(FILE* stream) {
-    if (!stream || !engine.ok()) return;
+    if (!stream || !this->engine.ok()) return;
     uint32_t id = 0, length = 0, index = 0;
     unsigned char flag[2];
-    if (!getWord(stream, id) || !getWord(stream, length) || !getWord(stream, index)) return;
+    if (!readWord(stream, id) || !readWord(stream, length) || !readWord(stream, index)) return;
     if (std::fread(flag, 1, 2, stream) != 2) return;
     if (static_cast<VstInt32>(id) != StasisLayout<Channels>::kUniqueId || length != kBufferLength) return;
     // The whole sound is read before anything changes: a stream that ends
@@ -371,13 +348,10 @@ void Stasis<Channels>::readSound(FILE* stream) {
 // --- audio --------------------------------------------------------------------
 
 template <int Channels>
-void Stasis<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    if (!engine.ok() || !this->channelsPresent(inputs, outputs)) return;
-    this->beginBlock(frames);
+void Stasis<Channels>::beforeBlock() {
     const uint32_t requests = phaseRequests.exchange(0, std::memory_order_acquire);
-    if (requests & kResetRequest) engine.resetPhases();
-    if (requests & kRandomRequest) engine.randomPhases();
-    engine.process(inputs, outputs, frames, accumulate);
+    if (requests & kResetRequest) this->engine.resetPhases();
+    if (requests & kRandomRequest) this->engine.randomPhases();
 }
 
 template class Stasis<1>;

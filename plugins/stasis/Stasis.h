@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "core/PresetBankEffect.h"
+#include "core/EngineEffect.h"
 #include "plugins/stasis/StasisEngine.h"
 #include "plugins/stasis/StasisParameters.h"
 #include "plugins/stasis/StasisRecords.h"
@@ -13,40 +13,29 @@
 namespace ort::stasis {
 
 template <int Channels>
-class Stasis : public PresetBankEffect<StasisLayout<Channels>> {
-    using Base = PresetBankEffect<StasisLayout<Channels>>;
+class Stasis : public EngineEffect<StasisLayout<Channels>, StasisEngine<Channels>> {
+    using Base = EngineEffect<StasisLayout<Channels>, StasisEngine<Channels>>;
 
 public:
+    using Program = typename Base::Program;
+    using Preset = typename Base::Preset;
+
     explicit Stasis(audioMasterCallback host);
 
-    static EffectLibrary& library() {
-        static EffectLibrary context;
-        return context;
-    }
-
-    void setParameter(VstInt32 index, float value) override;
-    float getParameter(VstInt32 index) override;
-    void setParameterAutomated(VstInt32 index, float value) override;
-    float getVu() override { return engine.takeVu(); }
-    void suspend() override { engine.suspend(); }
-    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
-    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
-        run(inputs, outputs, frames, false);
-    }
+    float getVu() override { return this->engine.takeVu(); }
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 
     // Operations the editor and the preset files use. The editor's display
     // differs from the host's for the slider and the slide time.
     void getDisplayFor(VstInt32 index, float value, char* text) override;
-    void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
     void initProgramHead(Program& record) override;
     void resetVoices();
-    void resetPhases() { engine.resetPhases(); }
-    void randomPhases() { engine.randomPhases(); }
+    void resetPhases() { this->engine.resetPhases(); }
+    void randomPhases() { this->engine.randomPhases(); }
     int getOverview(float* values, int count, bool whole);
-    bool isCapturedOrFading() const { return engine.isCapturedOrFading(); }
+    bool isCapturedOrFading() const { return this->engine.isCapturedOrFading(); }
     void setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel);
     const float* getBuffer(int32_t& writeIndex, bool& captured, int channel) const;
     VstInt32 getBufferLength() const { return kBufferLength; }
@@ -60,7 +49,7 @@ public:
     bool writeSound(FILE* stream);
     void readSound(FILE* stream);
 
-    const StasisEngine<Channels>& soundEngine() const { return engine; }
+    const StasisEngine<Channels>& soundEngine() const { return this->engine; }
     // Counts the capture switch's changes (parameter, sound loaded from a
     // file), wherever they came from; the editor compares it at its idle.
     uint32_t captureChangeCount() const { return captureChanges.load(std::memory_order_acquire); }
@@ -69,10 +58,19 @@ protected:
     float quantiseSpeed(float v) override { return quantiseSync(kSpeedInt, v); }
     bool writePresetExtra(FILE* file) override { return writeSound(file); }
     void readPresetExtra(FILE* file) override { readSound(file); }
+    void updateEngine(VstInt32 index) override;
+    bool writeOwn(VstInt32 index, float v) override;
+    bool readOwn(VstInt32 index, float& v) override;
+    bool applyOwn(VstInt32 index, float v) override;
+    void valuesApplied() override;
+    void afterApply() override;
+    // The editor's triggers act on the voices at the start of a block.
+    void beforeBlock() override;
 
 private:
     using Base::current;
     using Base::kindContext;
+    using Base::value;
     float parseText(const ParameterKind& kind, const char* text) const {
         return parseParameter(kind, text, kindContext());
     }
@@ -81,12 +79,13 @@ private:
     // "right" snapped to the grid when it is synchronised.
     float syncedRight(float left, float right);
     void applyRightSync();
-    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
 
     enum PhaseRequest : uint32_t { kResetRequest = 1u << 0, kRandomRequest = 1u << 1 };
 
-    StasisEngine<Channels> engine;
-    float live[kParameterCount] = {};
+    // The ends of the segment an applied program brings, until both are
+    // there.
+    float appliedLeft = 0.0f;
+    float appliedRight = 0.0f;
     uint32_t lastOverviewMs = 0;
     // The two editor triggers' last values, and what they asked of the
     // voices for the next audio block.

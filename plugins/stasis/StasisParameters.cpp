@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SharedParameters.h"
 #include "plugins/stasis/StasisEngine.h"
 
 namespace ort::stasis {
@@ -9,8 +10,6 @@ namespace {
 
 const float kRandurScale = 400.0f / (std::exp(5.0f) - 1.0f);  // 0 to 400 ms
 
-float slideSeconds(float v, const KindContext&) { return 30.0f * v; }
-float fromSlideSeconds(float s, const KindContext&) { return s / 30.0f; }
 float decibels(float v, const KindContext&) { return -96.0f + 96.0f * v; }
 float fromDecibels(float dB, const KindContext&) { return (dB + 96.0f) / 96.0f; }
 float semitones(float v, const KindContext&) { return -48.00000001f + 72.00000001f * v; }
@@ -27,8 +26,6 @@ float maxRandur(const KindContext&) { return 400.0f; }
 float maxVoices(const KindContext&) { return 32.0f; }
 float maxBufferMilliseconds(const KindContext& context) { return bufferMilliseconds(1.0f, context); }
 
-const ParameterKind kSliderKind{"%6.4f", "%", identity, identity, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
-const ParameterKind kPercentKind{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 const ParameterKind kPitchKind{"%5.2f", "ht", semitones, fromSemitones, 0.1f, 1.0f, -48.0f, maxSemitones, "%f"};
 
 }  // namespace
@@ -57,26 +54,30 @@ const ParameterKind kLoopKind{"%3d", "", voices, fromVoices, 2.0f, 6.0f, 2.0f, m
 const ParameterKind kGainKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, maxDecibels,
                               "%4.0f dB", "-96", "-9", "-96 dB"};
 
-const ParameterRow kParameters[kParameterCount] = {
-    {"preset", nullptr, nullptr},
-    {"intslide", &kSliderKind, nullptr},
-    {"speedint", &kSlideKind, nullptr},
-    {"wet/dry", &kPercentKind, "100"},
-    {"gain", &kGainKind, "   0"},
-    {"left", &kMillisecondsKind, " 010"},
-    {"right", &kMillisecondsKind, "1000"},
-    {"center", nullptr, nullptr},
-    {"duration", nullptr, nullptr},
-    {"pitch", &kPitchKind, "   0"},
-    {"offset", &kPercentKind, "   0"},
-    {"ranpitch", &kPercentKind, "   0"},
-    {"randur", &kRandurKind, "   8"},
-    {"loop", &kLoopKind, "   6"},
-    {"stereo", &kPercentKind, " 100"},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {"load speed", &kOnOffKind, nullptr},
+// The rows run in the order the engine takes a program: the segment, the
+// voices, then what their new draws read.
+const ParameterBinding<Program, Preset> kBindings[kParameterCount] = {
+    presetBinding<Program, Preset>(),
+    sliderBinding<Program, Preset>(&kSliderFractionKind),
+    speedBinding<Program, Preset>(&kSlideKind),
+    {kLeft, {"left", &kMillisecondsKind, " 010"}, &Program::left, &Preset::left},
+    {kRight, {"right", &kMillisecondsKind, "1000"}, &Program::right, &Preset::right, kLeft},
+    {kCenter, {"center", nullptr, nullptr}, &Program::center, nullptr, kLeft},
+    {kDuration, {"duration", nullptr, nullptr}, &Program::duration, nullptr, kLeft},
+    {kLoop, {"loop", &kLoopKind, "   6"}, &Program::loop, &Preset::loop},
+    {kRanDur, {"randur", &kRandurKind, "   8"}, &Program::randur, &Preset::randur},
+    {kPitch, {"pitch", &kPitchKind, "   0"}, &Program::pitch, &Preset::pitch},
+    {kOffset, {"offset", &kPercentKind, "   0"}, &Program::offset, &Preset::offset, kPitch},
+    {kRanPitch, {"ranpitch", &kPercentKind, "   0"}, &Program::ranpitch, &Preset::ranpitch, kPitch},
+    {kStereo, {"stereo", &kPercentKind, " 100"}, &Program::stereo, &Preset::stereo},
+    {kGain, {"gain", &kGainKind, "   0"}, &Program::gain, &Preset::gain},
+    {kWetDry, {"wet/dry", &kPercentKind, "100"}, &Program::wetDry, &Preset::wetDry},
+    // The capture switch and the editor's two triggers: nothing a user
+    // reads, and not part of a program.
+    {kCapture, {nullptr, nullptr, nullptr}},
+    {kEditorTriggerA, {nullptr, nullptr, nullptr}},
+    {kEditorTriggerB, {nullptr, nullptr, nullptr}},
+    loadSpeedBinding<Program, Preset>(kLoadSpeed),
 };
 
 }  // namespace ort::stasis

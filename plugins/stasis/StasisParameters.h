@@ -3,15 +3,14 @@
 #pragma once
 
 #include "core/ParameterKind.h"
+#include "core/SharedParameters.h"
 #include "plugins/stasis/StasisRecords.h"
 
 namespace ort::stasis {
 
-extern const ParameterRow kParameters[kParameterCount];
-
 // Kinds the effect reaches directly.
 extern const ParameterKind kMillisecondsKind;  // "left", "right": positions in the buffer
-extern const ParameterKind kSlideKind;         // "speedint": 30 s at 1.0
+extern const ParameterKind kSlideKind;         // "speedint": 30 s at 1.0, no value box
 extern const ParameterKind kRandurKind;
 extern const ParameterKind kLoopKind;
 extern const ParameterKind kGainKind;

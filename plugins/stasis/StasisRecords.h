@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ParameterKind.h"
+#include "core/ParameterBinding.h"
 #include "core/PresetBankEffect.h"
 #include "core/TempoSync.h"
 
@@ -16,9 +16,9 @@ namespace ort::stasis {
 constexpr int kParameterCount = 19;
 
 enum Param : VstInt32 {
-    kPreset = 0,
-    kIntSlide = 1,
-    kSpeedInt = 2,
+    kPreset = kPresetParam,
+    kIntSlide = kSliderParam,
+    kSpeedInt = kSpeedParam,
     kWetDry = 3,
     kGain = 4,
     kLeft = 5,
@@ -85,7 +85,8 @@ static_assert(offsetof(Program, loadSpeed) == 52 && offsetof(Program, wetDry) ==
 static_assert(offsetof(Program, chain) == 60 && offsetof(Program, sync) == 92, "host-program record");
 static_assert(offsetof(Program, presets) == 380 && offsetof(Program, name) == 5756, "host-program record");
 
-extern const ParameterRow kParameters[kParameterCount];
+// The parameter table, in the order the engine takes a whole program.
+extern const ParameterBinding<Program, Preset> kBindings[kParameterCount];
 
 template <int Channels>
 struct StasisLayout {
@@ -93,25 +94,11 @@ struct StasisLayout {
     using Preset = stasis::Preset;
     static constexpr VstInt32 kNumParams = kParameterCount;
     static constexpr int kSyncRoom = kParameterCount;
-    static constexpr int kMorphCount = 10;
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {
-        &Program::left,  &Program::right,  &Program::pitch, &Program::offset, &Program::ranpitch,
-        &Program::randur, &Program::loop, &Program::stereo, &Program::gain,   &Program::wetDry};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
-        &Preset::left,  &Preset::right,  &Preset::pitch, &Preset::offset, &Preset::ranpitch,
-        &Preset::randur, &Preset::loop, &Preset::stereo, &Preset::gain,   &Preset::wetDry};
-    static constexpr float Program::*kProgramValues[] = {
-        &Program::left,   &Program::right,  &Program::center, &Program::duration, &Program::pitch,
-        &Program::offset, &Program::ranpitch, &Program::randur, &Program::loop,   &Program::stereo,
-        &Program::gain,   &Program::intslide, &Program::speedint, &Program::wetDry};
-    static constexpr float Preset::*kPresetValues[] = {
-        &Preset::left,  &Preset::right,  &Preset::pitch, &Preset::offset, &Preset::ranpitch, &Preset::randur,
-        &Preset::loop, &Preset::stereo, &Preset::gain,  &Preset::wetDry, &Preset::speed};
     static constexpr std::array<int, 2> kSyncable = {kSpeedInt, kRight};
     // The loop's length follows the slider with its sync record.
     static constexpr std::array<int, 1> kSliderSyncParams = {kRight};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterRow* kParameters = stasis::kParameters;
+    static constexpr const ParameterBinding<Program, Preset>* kBindings = stasis::kBindings;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 'k', 'x', '1') : vstFourCC('O', 'k', 'x', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;

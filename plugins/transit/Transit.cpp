@@ -11,15 +11,6 @@
 namespace ort::transit {
 namespace {
 
-// Every built-in column but the morph time is a morphable value of both builds.
-template <class Layout>
-constexpr bool builtInColumnsFit() {
-    for (VstInt32 index : kBuiltInColumns)
-        if (index != kInterSpd && morphSlotOf<Layout>(index) < 0) return false;
-    return true;
-}
-static_assert(builtInColumnsFit<TransitLayout<1>>() && builtInColumnsFit<TransitLayout<2>>(), "built-in columns");
-
 void initialSync(SyncRecord (&records)[kSyncRoom]) {
     for (SyncRecord& r : records) r = SyncRecord{0, 0, 1, 4};
     for (int index : TransitLayoutCommon::kSyncable) records[index].available = 1;
@@ -28,11 +19,11 @@ void initialSync(SyncRecord (&records)[kSyncRoom]) {
 }  // namespace
 
 template <int Channels>
-Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
+Transit<Channels>::Transit(audioMasterCallback host) : Base(host) {
     this->describeEffect();
     this->editor = gui::createEditor<TransitEditor<Channels>>(this);
     this->initialiseBank();
-    engine.reset();
+    this->engine.reset();
     published.publish(enginePositions());
     // The live morph time starts at two seconds; the program keeps its own.
     this->setLiveSpeed(Base::kInitialSlideSpeed);
@@ -43,14 +34,14 @@ Transit<Channels>::Transit(audioMasterCallback host) : Base(host, library()) {
 template <int Channels>
 void Transit<Channels>::initPreset(Preset& record, int preset) {
     record.origin = kOriginInitial;
-    for (int k = 0; k < Layout::kMorphCount; ++k)
-        record.*Layout::kPresetMorph[k] = this->getParameterDefault(Layout::kMorphParams[k]);
+    for (int k = 0; k < Base::morphCount(); ++k)
+        record.*Base::morphPresetField(k) = this->getParameterDefault(Base::morphParam(k));
     const BuiltInRow& row = kBuiltInRows[preset >= 0 && preset < kBuiltInRowCount ? preset : 0];
     for (size_t c = 0; c < kBuiltInColumns.size(); ++c) {
         const VstInt32 index = kBuiltInColumns[c];
         const float v = this->textToValue(index, row[c]);
         if (index == kInterSpd) record.speed = v;
-        else record.*Layout::kPresetMorph[morphSlotOf<Layout>(index)] = v;
+        else record.*Base::binding(index)->presetField = v;
     }
     initialSync(record.sync);
 }
@@ -58,46 +49,28 @@ void Transit<Channels>::initPreset(Preset& record, int preset) {
 // --- parameters ---------------------------------------------------------------
 
 template <int Channels>
-void Transit<Channels>::setParameter(VstInt32 index, float value) {
-    if (index < 0 || index >= kParameterCount) return;
-    float v = this->beginParameterWrite(index, value);
-    if (!this->setSharedParameter(index, v)) {
-        if (this->isSyncOn(index)) v = snap(index, v);
-        store(index, v);
-        updateEngine(index);
-    }
-    this->editorRedraw();
+bool Transit<Channels>::writeOwn(VstInt32 index, float v) {
+    if (!this->isSyncOn(index)) return false;
+    storeValue(index, snap(index, v));
+    updateEngine(index);
+    return true;
 }
 
 template <int Channels>
-float Transit<Channels>::getParameter(VstInt32 index) {
-    float value = 0.0f;
-    if (this->getSharedParameter(index, value)) return value;
-    return index >= 0 && index < kParameterCount ? live[index] : 0.0f;
-}
-
-template <int Channels>
-float Transit<Channels>::liveValue(VstInt32 index) const {
-    return index == kInterSpd ? this->liveSpeed : live[index];
-}
-
-template <int Channels>
-void Transit<Channels>::store(VstInt32 index, float v) {
+void Transit<Channels>::storeValue(VstInt32 index, float v) {
     if (index == kInterSpd) {
-        this->liveSpeed = v;
+        this->setValue(kInterSpd, v);
         current().speedint = v;
         this->setMorphRate(v);
         return;
     }
-    const int slot = morphSlotOf<Layout>(index);
-    if (slot < 0) return;
-    live[index] = v;
-    current().*Layout::kProgramMorph[slot] = v;
+    this->store(index, v);
 }
 
 template <int Channels>
 void Transit<Channels>::updateEngine(VstInt32 index) {
-    const float v = live[index];
+    MotionEngine<Channels>& engine = this->engine;
+    const float v = value(index);
     switch (index) {
         case kWetDry:
             engine.setWetShare(v);
@@ -164,24 +137,24 @@ void Transit<Channels>::getDisplayFor(VstInt32 index, float value, char* text) {
 
 // --- morph and programs -------------------------------------------------------
 
+// A synchronised value follows its sync record instead of the blend.
 template <int Channels>
-void Transit<Channels>::applyValues(const float* values) {
-    for (int k = 0; k < Layout::kMorphCount; ++k) {
-        const VstInt32 index = Layout::kMorphParams[k];
-        if (isTempoSyncable(index) && this->isSyncOn(index)) continue;  // follows its sync record instead
-        store(index, clampNormalised(values[k]));
-    }
+bool Transit<Channels>::applyOwn(VstInt32 index, float v) {
+    if (!(isTempoSyncable(index) && this->isSyncOn(index))) storeValue(index, clampNormalised(v));
+    return true;
+}
+
+template <int Channels>
+void Transit<Channels>::valuesApplied() {
     for (VstInt32 index : {kTime, kCircFre})
         if (this->isSyncOn(index)) applySync(index, "%5.2f");
-    for (VstInt32 index : Layout::kMorphParams) updateEngine(index);
-    this->editorRedraw();
 }
 
 template <int Channels>
 typename Transit<Channels>::SourcePositions Transit<Channels>::enginePositions() const {
     SourcePositions positions{};
-    for (int s = 0; s < Channels; ++s) positions.sources[s] = toEditorSquare(engine.sourcePosition(s));
-    positions.delayChange = engine.delayChange();
+    for (int s = 0; s < Channels; ++s) positions.sources[s] = toEditorSquare(this->engine.sourcePosition(s));
+    positions.delayChange = this->engine.delayChange();
     return positions;
 }
 
@@ -200,12 +173,12 @@ template <int Channels>
 void Transit<Channels>::applySync(VstInt32 index, const char* format) {
     const SyncRecord& record = this->liveSync[index];
     current().sync[index] = record;
-    store(index, syncedValue(index, record, this->tempo, runsBackwards(index, liveValue(index)), format));
+    storeValue(index, syncedValue(index, record, this->tempo, runsBackwards(index, value(index)), format));
 }
 
 template <int Channels>
 void Transit<Channels>::announceIfChanged(VstInt32 index, float before) {
-    const float now = liveValue(index);
+    const float now = value(index);
     if (now != before) this->callHost(audioMasterAutomate, index, 0, nullptr, now);
     this->editorRedraw();
 }
@@ -216,7 +189,7 @@ void Transit<Channels>::setSyncOn(VstInt32 index, bool on) {
         Base::setSyncOn(index, on);
         return;
     }
-    const float before = liveValue(index);
+    const float before = value(index);
     Base::setSyncOn(index, on);
     if (this->isSyncOn(index)) {
         applySync(index, "%f");
@@ -240,7 +213,7 @@ void Transit<Channels>::syncChanged() {
 
 template <int Channels>
 void Transit<Channels>::syncLonger(VstInt32 index) {
-    const float before = isTempoSyncable(index) ? liveValue(index) : 0.0f;
+    const float before = isTempoSyncable(index) ? value(index) : 0.0f;
     Base::syncLonger(index);
     if (isTempoSyncable(index)) announceIfChanged(index, before);
 }
@@ -249,7 +222,7 @@ void Transit<Channels>::syncLonger(VstInt32 index) {
 // one orbit per T/64 instead of dropping to a zero count.
 template <int Channels>
 void Transit<Channels>::syncShorter(VstInt32 index) {
-    const float before = isTempoSyncable(index) ? liveValue(index) : 0.0f;
+    const float before = isTempoSyncable(index) ? value(index) : 0.0f;
     SyncRecord* record = this->syncRecord(index);
     if (index == kCircFre && record && record->note == kShortestNote) {
         record->count = 1;
@@ -267,17 +240,7 @@ void Transit<Channels>::getSyncDisplay(VstInt32 index, char* text) {
         text[0] = '\0';
         return;
     }
-    formatSyncedValue(*record, runsBackwards(index, liveValue(index)), text, kOrtMaxParamTextLen);
-}
-
-// --- audio --------------------------------------------------------------------
-
-template <int Channels>
-void Transit<Channels>::run(float** inputs, float** outputs, VstInt32 frames, bool accumulate) {
-    if (!this->channelsPresent(inputs, outputs)) return;
-    this->beginBlock(frames);
-    engine.process(inputs, outputs, frames, accumulate);
-    published.publish(enginePositions());
+    formatSyncedValue(*record, runsBackwards(index, value(index)), text, kOrtMaxParamTextLen);
 }
 
 template class Transit<1>;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/PresetBankEffect.h"
+#include "core/EngineEffect.h"
 #include "core/TripleBuffer.h"
 #include "plugins/transit/MotionEngine.h"
 #include "plugins/transit/PlanePoint.h"
@@ -15,8 +15,8 @@
 namespace ort::transit {
 
 template <int Channels>
-class Transit : public PresetBankEffect<TransitLayout<Channels>> {
-    using Base = PresetBankEffect<TransitLayout<Channels>>;
+class Transit : public EngineEffect<TransitLayout<Channels>, MotionEngine<Channels>> {
+    using Base = EngineEffect<TransitLayout<Channels>, MotionEngine<Channels>>;
     using Layout = TransitLayout<Channels>;
 
 public:
@@ -27,19 +27,7 @@ public:
 
     explicit Transit(audioMasterCallback host);
 
-    static EffectLibrary& library() {
-        static EffectLibrary context;
-        return context;
-    }
-
-    void setParameter(VstInt32 index, float value) override;
-    float getParameter(VstInt32 index) override;
-    float getVu() override { return engine.takeVuPeak(); }
-    void suspend() override { engine.suspend(); }
-    void process(float** inputs, float** outputs, VstInt32 frames) override { run(inputs, outputs, frames, true); }
-    void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
-        run(inputs, outputs, frames, false);
-    }
+    float getVu() override { return this->engine.takeVuPeak(); }
     void setSampleRate(float rate) override;
 
     // Tempo synchronisation of InterSpd, time and circ fre.
@@ -51,7 +39,6 @@ public:
 
     // The editor's own displays: the preset number and the slider with its unit.
     void getDisplayFor(VstInt32 index, float value, char* text) override;
-    void applyValues(const float* values) override;
     void initPreset(Preset& record, int preset) override;
 
     // Where the trajectory control draws the sources, and how far the delay
@@ -64,19 +51,25 @@ public:
     };
     SourcePositions sourcePositions() { return published.read(); }
 
-    const MotionEngine<Channels>& motionEngine() const { return engine; }
+    const MotionEngine<Channels>& motionEngine() const { return this->engine; }
 
 protected:
     float quantiseSpeed(float v) override { return snap(kInterSpd, v); }
+    // The engine values derived from one parameter.
+    void updateEngine(VstInt32 index) override;
+    // A synchronised value snaps onto the tempo grid on its way in.
+    bool writeOwn(VstInt32 index, float v) override;
+    bool applyOwn(VstInt32 index, float v) override;
+    void valuesApplied() override;
+    void afterBlock() override { published.publish(enginePositions()); }
 
 private:
     using Base::current;
+    using Base::value;
 
-    // The value of a parameter in the live state and the current program.
-    void store(VstInt32 index, float v);
-    // The engine values derived from one parameter.
-    void updateEngine(VstInt32 index);
-    float liveValue(VstInt32 index) const;
+    // A value into the live state and the current program; the slide time
+    // also sets the morph's rate.
+    void storeValue(VstInt32 index, float v);
     // Onto the tempo grid, the record copied into the current program.
     float snap(VstInt32 index, float v);
     // The synchronised duration becomes the value; `format` writes the
@@ -85,11 +78,8 @@ private:
     // Tells the host about a value the effect changed itself (when it did
     // change), and the editor in any case.
     void announceIfChanged(VstInt32 index, float before);
-    void run(float** inputs, float** outputs, VstInt32 frames, bool accumulate);
     SourcePositions enginePositions() const;
 
-    MotionEngine<Channels> engine;
-    float live[kParameterCount] = {};
     TripleBuffer<SourcePositions> published;
 };
 

@@ -1,12 +1,11 @@
 #include "plugins/transit/TransitParameters.h"
 
+#include "core/SharedParameters.h"
 #include "plugins/transit/ParameterMapping.h"
 
 namespace ort::transit {
 namespace {
 
-float morphSeconds(float v, const KindContext&) { return 30.0f * v; }
-float fromMorphSeconds(float s, const KindContext&) { return s / 30.0f; }
 float decibels(float v, const KindContext&) { return volumeDecibels(v); }
 float fromDecibels(float dB, const KindContext&) { return (dB + 96.0f) / 108.0f; }
 float glideSeconds(float v, const KindContext&) { return 10.0f * v; }
@@ -21,10 +20,8 @@ float fromDegrees(float d, const KindContext&) { return (d + 180.0f) / 360.0f; }
 float one(const KindContext&) { return 1.0f; }
 float ten(const KindContext&) { return 10.0f; }
 float twelve(const KindContext&) { return 12.0f; }
-float thirty(const KindContext&) { return 30.0f; }
 float halfTurn(const KindContext&) { return 180.0f; }
 
-const ParameterKind kSliderKind{"%6.4f", "%", identity, identity, 0.0f, 0.0f, 0.0f, unlimited, "%f"};
 const ParameterKind kPercentKind{"%5.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 const ParameterKind kVolumeKind{"%4.0f", "dB", decibels, fromDecibels, 1.0f, 6.0f, -96.0f, twelve, "%f",
                                 "-96", kVolumeFloorPrefix};
@@ -34,9 +31,6 @@ const ParameterKind kSeparationKind{"%5.2f", "", planeUnits, fromPlaneUnits, 0.0
 const ParameterKind kDephasageKind{"%3.0f", kDegreeSign, degrees, fromDegrees, 10.0f, 1.0f, -180.0f, halfTurn,
                                    "%f"};
 
-constexpr ParameterRow kPresetRow{"preset", nullptr, nullptr};
-constexpr ParameterRow kSuperSRow{" SuperS ", &kSliderKind, nullptr};
-constexpr ParameterRow kInterSpdRow{"InterSpd", &kMorphTimeKind, nullptr};
 constexpr ParameterRow kWetDryRow{"wet/dry", &kPercentKind, "100"};
 constexpr ParameterRow kVolumeRow{" Volume ", &kVolumeKind, "0"};
 constexpr ParameterRow kAmpVarRow{"amp var ", &kPercentKind, "50"};
@@ -48,22 +42,47 @@ constexpr ParameterRow kXPosRow{"X pos   ", &kPositionKind, "0"};
 constexpr ParameterRow kYPosRow{"Y pos   ", &kPositionKind, "0"};
 constexpr ParameterRow kSeparationRow{"separation", &kSeparationKind, "0"};
 constexpr ParameterRow kDephasageRow{"dephasage", &kDephasageKind, "0"};
-constexpr ParameterRow kLoadSpeedRow{"load speed", &kOnOffKind, nullptr};
+
+// The rows both builds share, in record order (which is the order the
+// engine takes a program in); the stereo build's own rows go before the
+// volume.
+template <class Program, class Preset, class... StereoRows>
+std::array<ParameterBinding<Program, Preset>, kMonoParameterCount + sizeof...(StereoRows)> bindingsWith(
+    StereoRows... stereoRows) {
+    using Row = ParameterBinding<Program, Preset>;
+    return {{
+        presetBinding<Program, Preset>(),
+        sliderBinding<Program, Preset>(&kSliderFractionKind, " SuperS "),
+        speedBinding<Program, Preset>(&kMorphTimeKind, "InterSpd"),
+        Row{kAmpVar, kAmpVarRow, &Program::ampVar, &Preset::ampVar},
+        Row{kMovVar, kMovVarRow, &Program::movVar, &Preset::movVar},
+        Row{kTime, kTimeRow, &Program::time, &Preset::time},
+        Row{kCircAmp, kCircAmpRow, &Program::circAmp, &Preset::circAmp},
+        Row{kCircFre, kCircFreRow, &Program::circFre, &Preset::circFre},
+        Row{kXPos, kXPosRow, &Program::xPos, &Preset::xPos},
+        Row{kYPos, kYPosRow, &Program::yPos, &Preset::yPos},
+        stereoRows...,
+        Row{kVolume, kVolumeRow, &Program::volume, &Preset::volume},
+        Row{kWetDry, kWetDryRow, &Program::wetDry, &Preset::wetDry},
+        loadSpeedBinding<Program, Preset>(TransitLayout<sizeof...(StereoRows) == 0 ? 1 : 2>::kLoadSpeedParam),
+    }};
+}
 
 }  // namespace
 
-const ParameterKind kMorphTimeKind{"%3.1f", "s", morphSeconds, fromMorphSeconds, 0.1f, 1.0f, 0.0f, thirty, "%f"};
+const ParameterKind kMorphTimeKind{"%3.1f", "s", slideSeconds, fromSlideSeconds, 0.1f, 1.0f, 0.0f, slideRangeSeconds,
+                                   "%f"};
 const ParameterKind kGlideTimeKind{"%5.1f", "s", glideSeconds, fromGlideSeconds, 0.1f, 1.0f, 0.0f, ten, "%f"};
 const ParameterKind kOrbitKind{"%5.1f", "Hz", hertz, fromHertz, 0.1f, 1.0f, -100.0f, hundred, "%f"};
 
-const ParameterRow kMonoParameters[kMonoParameterCount] = {
-    kPresetRow, kSuperSRow, kInterSpdRow, kWetDryRow, kVolumeRow, kAmpVarRow,    kMovVarRow,
-    kTimeRow,   kCircAmpRow, kCircFreRow, kXPosRow,   kYPosRow,   kLoadSpeedRow,
-};
+const std::array<ParameterBinding<MonoProgram, MonoPreset>, kMonoParameterCount> kMonoBindings =
+    bindingsWith<MonoProgram, MonoPreset>();
 
-const ParameterRow kStereoParameters[kStereoParameterCount] = {
-    kPresetRow, kSuperSRow,  kInterSpdRow, kWetDryRow, kVolumeRow,     kAmpVarRow,    kMovVarRow,   kTimeRow,
-    kCircAmpRow, kCircFreRow, kXPosRow,    kYPosRow,   kSeparationRow, kDephasageRow, kLoadSpeedRow,
-};
+const std::array<ParameterBinding<StereoProgram, StereoPreset>, kStereoParameterCount> kStereoBindings =
+    bindingsWith<StereoProgram, StereoPreset>(
+        ParameterBinding<StereoProgram, StereoPreset>{kSeparation, kSeparationRow, &StereoProgram::separation,
+                                                      &StereoPreset::separation},
+        ParameterBinding<StereoProgram, StereoPreset>{kDephasage, kDephasageRow, &StereoProgram::dephasage,
+                                                      &StereoPreset::dephasage});
 
 }  // namespace ort::transit

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ParameterKind.h"
+#include "core/ParameterBinding.h"
 #include "core/PresetBankEffect.h"
 #include "core/TempoSync.h"
 
@@ -18,9 +18,9 @@ namespace ort::transit {
 // Indices 0 to 11 are the same in both builds; separation and dephasage
 // exist only in stereo, so "load speed" is 12 in mono and 14 in stereo.
 enum Param : VstInt32 {
-    kPreset = 0,
-    kSuperS = 1,
-    kInterSpd = 2,
+    kPreset = kPresetParam,
+    kSuperS = kSliderParam,
+    kInterSpd = kSpeedParam,
     kWetDry = 3,
     kVolume = 4,
     kAmpVar = 5,
@@ -38,9 +38,6 @@ constexpr int kMonoParameterCount = 13;
 constexpr int kStereoParameterCount = 15;
 // Sync records have room for more parameters than either build has.
 constexpr int kSyncRoom = 24;
-
-extern const ParameterRow kMonoParameters[kMonoParameterCount];
-extern const ParameterRow kStereoParameters[kStereoParameterCount];
 
 // --- stereo -----------------------------------------------------------------
 
@@ -138,6 +135,10 @@ static_assert(offsetof(MonoProgram, wetDry) == 44 && offsetof(MonoProgram, chain
 static_assert(offsetof(MonoProgram, sync) == 80 && offsetof(MonoProgram, presets) == 368, "mono program");
 static_assert(offsetof(MonoProgram, name) == 5680, "mono program");
 
+// The parameter tables, in record order.
+extern const std::array<ParameterBinding<MonoProgram, MonoPreset>, kMonoParameterCount> kMonoBindings;
+extern const std::array<ParameterBinding<StereoProgram, StereoPreset>, kStereoParameterCount> kStereoBindings;
+
 // --- the layouts the preset bank takes ---------------------------------------
 
 struct TransitLayoutCommon {
@@ -158,24 +159,7 @@ struct TransitLayout<1> : TransitLayoutCommon {
     using Preset = MonoPreset;
     static constexpr VstInt32 kNumParams = kMonoParameterCount;
     static constexpr VstInt32 kLoadSpeedParam = 12;
-    static constexpr int kMorphCount = 9;
-    // The parameter each morphable value belongs to, in record order.
-    static constexpr std::array<VstInt32, kMorphCount> kMorphParams = {
-        kAmpVar, kMovVar, kTime, kCircAmp, kCircFre, kXPos, kYPos, kVolume, kWetDry};
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {
-        &Program::ampVar, &Program::movVar, &Program::time,   &Program::circAmp, &Program::circFre,
-        &Program::xPos,   &Program::yPos,   &Program::volume, &Program::wetDry};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
-        &Preset::ampVar, &Preset::movVar, &Preset::time,   &Preset::circAmp, &Preset::circFre,
-        &Preset::xPos,   &Preset::yPos,   &Preset::volume, &Preset::wetDry};
-    static constexpr float Program::*kProgramValues[] = {
-        &Program::ampVar, &Program::movVar, &Program::time,   &Program::circAmp,  &Program::circFre,
-        &Program::xPos,   &Program::yPos,   &Program::volume, &Program::intslide, &Program::speedint,
-        &Program::wetDry};
-    static constexpr float Preset::*kPresetValues[] = {
-        &Preset::ampVar, &Preset::movVar, &Preset::time,   &Preset::circAmp, &Preset::circFre,
-        &Preset::xPos,   &Preset::yPos,   &Preset::volume, &Preset::wetDry,  &Preset::speed};
-    static constexpr const ParameterRow* kParameters = kMonoParameters;
+    static constexpr const auto& kBindings = kMonoBindings;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '1');
     // The layout before sync records: the head (values and chain), then 16
     // presets of tag, values and morph time; 808 bytes with the name.
@@ -201,27 +185,7 @@ struct TransitLayout<2> : TransitLayoutCommon {
     using Preset = StereoPreset;
     static constexpr VstInt32 kNumParams = kStereoParameterCount;
     static constexpr VstInt32 kLoadSpeedParam = 14;
-    static constexpr int kMorphCount = 11;
-    static constexpr std::array<VstInt32, kMorphCount> kMorphParams = {
-        kAmpVar, kMovVar, kTime, kCircAmp, kCircFre, kXPos, kYPos, kSeparation, kDephasage, kVolume, kWetDry};
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {
-        &Program::ampVar,     &Program::movVar,    &Program::time,   &Program::circAmp,
-        &Program::circFre,    &Program::xPos,      &Program::yPos,   &Program::separation,
-        &Program::dephasage,  &Program::volume,    &Program::wetDry};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {
-        &Preset::ampVar,    &Preset::movVar,     &Preset::time,      &Preset::circAmp,
-        &Preset::circFre,   &Preset::xPos,       &Preset::yPos,      &Preset::separation,
-        &Preset::dephasage, &Preset::volume,     &Preset::wetDry};
-    static constexpr float Program::*kProgramValues[] = {
-        &Program::ampVar,    &Program::movVar,     &Program::time,     &Program::circAmp,
-        &Program::circFre,   &Program::xPos,       &Program::yPos,     &Program::separation,
-        &Program::dephasage, &Program::volume,     &Program::intslide, &Program::speedint,
-        &Program::wetDry};
-    static constexpr float Preset::*kPresetValues[] = {
-        &Preset::ampVar,    &Preset::movVar, &Preset::time,   &Preset::circAmp,
-        &Preset::circFre,   &Preset::xPos,   &Preset::yPos,   &Preset::separation,
-        &Preset::dephasage, &Preset::volume, &Preset::wetDry, &Preset::speed};
-    static constexpr const ParameterRow* kParameters = kStereoParameters;
+    static constexpr const auto& kBindings = kStereoBindings;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '2');
     // As in mono, with separation and dephasage: 944 bytes.
     static constexpr OlderProgramLayout kOlder = {944, 88, 52};
@@ -237,14 +201,5 @@ struct TransitLayout<2> : TransitLayoutCommon {
     static constexpr const char* kProductString = "ORT Transit Stereo";
     static constexpr const char* kInitialProgramName = "Init TransitStereo";
 };
-
-// The morph slot of a parameter, or -1 for those outside the morph list
-// (preset, SuperS, InterSpd, load speed).
-template <class Layout>
-constexpr int morphSlotOf(VstInt32 index) {
-    for (int k = 0; k < Layout::kMorphCount; ++k)
-        if (Layout::kMorphParams[k] == index) return k;
-    return -1;
-}
 
 }  // namespace ort::transit

@@ -134,9 +134,6 @@ TEST_F(SyncSteps, AvailabilityGuardsEveryRead) {
     EXPECT_TRUE(effect->toggleSync(Layout::kTime));
     EXPECT_TRUE(effect->isSyncOn(Layout::kTime));
     EXPECT_FALSE(effect->toggleSync(Layout::kTime));
-    effect->setHostMode(3);
-    EXPECT_EQ(effect->getHostMode(), 3);
-    EXPECT_FALSE(effect->canSync(Layout::kTime));
 }
 
 TEST_F(SyncSteps, TempoChangeReappliesSynchronisedValues) {

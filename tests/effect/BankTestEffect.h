@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/PresetBankEffect.h"
+#include "core/SharedParameters.h"
 
 namespace ort::test {
 
@@ -23,11 +24,6 @@ inline const ParameterKind kSpeed{"%3.1f", "s", seconds, fromSeconds, 0.0f, 0.0f
 inline const ParameterKind kLevel{"%3.0f", "%", percentOf, fromPercent, 1.0f, 10.0f, 0.0f, hundred, "%f"};
 inline const ParameterKind kTime{"%4.0f", "ms", milliseconds, fromMilliseconds, 10.0f, 100.0f, 0.0f, second, "%f"};
 inline const ParameterKind kTone{"%4.2f", "", identity, identity, 0.01f, 0.1f, 0.0f, unlimited, "%4.2f"};
-inline const ParameterRow kTable[7] = {
-    {"preset", nullptr, nullptr},     {"intslide", &kSlider, nullptr}, {"speedint", &kSpeed, nullptr},
-    {"level", &kLevel, "50"},         {"time", &kTime, "250"},         {"tone", &kTone, "0.5"},
-    {"load speed", &kOnOffKind, nullptr},
-};
 }  // namespace bank_kinds
 
 template <int Channels>
@@ -58,17 +54,19 @@ struct BankTestLayout {
     enum Param : VstInt32 { kLevel = 3, kTime = 4, kTone = 5, kLoadSpeed = 6 };
     static constexpr VstInt32 kNumParams = 7;
     static constexpr int kSyncRoom = 7;
-    static constexpr int kMorphCount = 3;
-    static constexpr float Program::*kProgramMorph[kMorphCount] = {&Program::level, &Program::time, &Program::tone};
-    static constexpr float Preset::*kPresetMorph[kMorphCount] = {&Preset::level, &Preset::time, &Preset::tone};
-    static constexpr float Program::*kProgramValues[] = {&Program::level, &Program::time, &Program::tone,
-                                                          &Program::intslide, &Program::speedint};
-    static constexpr float Preset::*kPresetValues[] = {&Preset::level, &Preset::time, &Preset::tone,
-                                                        &Preset::speed};
+    using Row = ParameterBinding<Program, Preset>;
+    static constexpr Row kBindings[kNumParams] = {
+        Row{kPresetParam, {"preset", nullptr, nullptr}},
+        Row{kSliderParam, {"intslide", &bank_kinds::kSlider, nullptr}},
+        Row{kSpeedParam, {"speedint", &bank_kinds::kSpeed, nullptr}},
+        Row{kLevel, {"level", &bank_kinds::kLevel, "50"}, &Program::level, &Preset::level},
+        Row{kTime, {"time", &bank_kinds::kTime, "250"}, &Program::time, &Preset::time},
+        Row{kTone, {"tone", &bank_kinds::kTone, "0.5"}, &Program::tone, &Preset::tone},
+        Row{kLoadSpeed, {"load speed", &kOnOffKind, nullptr}},
+    };
     static constexpr std::array<int, 2> kSyncable = {kSpeedParam, kTime};
     static constexpr std::array<int, 1> kSliderSyncParams = {kTime};
     static constexpr VstInt32 kLoadSpeedParam = kLoadSpeed;
-    static constexpr const ParameterRow* kParameters = bank_kinds::kTable;
     static constexpr VstInt32 kUniqueId = Channels == 1 ? vstFourCC('O', 't', 'B', '1') : vstFourCC('O', 't', 'B', '2');
     static constexpr int kChannels = Channels;
     static constexpr bool kCanMono = Channels == 1;
@@ -111,34 +109,22 @@ public:
         return context;
     }
 
-    void setParameter(VstInt32 index, float value) override {
-        const float v = this->beginParameterWrite(index, value);
-        if (!this->setSharedParameter(index, v)) {
-            Program& p = this->current();
-            if (index == Layout::kLevel) p.level = level = v;
-            if (index == Layout::kTone) p.tone = tone = v;
-            if (index == Layout::kTime) p.time = time = this->isSyncOn(Layout::kTime) ? quantiseTime(v) : v;
-        }
-        this->editorRedraw();
+    // The test effect's engine is its level.
+    void updateEngine(VstInt32 index) override {
+        if (index == Layout::kLevel) level = this->value(Layout::kLevel);
     }
 
-    float getParameter(VstInt32 index) override {
-        float value = 0.0f;
-        if (this->getSharedParameter(index, value)) return value;
-        if (index == Layout::kLevel) return level;
-        if (index == Layout::kTime) return time;
-        if (index == Layout::kTone) return tone;
-        return 0.0f;
+    bool writeOwn(VstInt32 index, float v) override {
+        if (index != Layout::kTime || !this->isSyncOn(Layout::kTime)) return false;
+        this->store(Layout::kTime, quantiseTime(v));
+        return true;
     }
 
-    void applyValues(const float* values) override {
-        Program& p = this->current();
-        p.level = level = values[0];
-        if (!this->isSyncOn(Layout::kTime)) p.time = time = values[1];
-        else applySyncedTime();
-        p.tone = tone = values[2];
+    bool applyOwn(VstInt32 index, float) override { return index == Layout::kTime && this->isSyncOn(Layout::kTime); }
+
+    void valuesApplied() override {
+        if (this->isSyncOn(Layout::kTime)) applySyncedTime();
         ++applyCount;
-        this->editorRedraw();
     }
 
     void initPreset(Preset& record, int preset) override {
@@ -199,8 +185,7 @@ private:
     }
 
     void applySyncedTime() {
-        const float v = clampNormalised(this->tempo.durationMs(this->liveSync[Layout::kTime]) / 1000.0f);
-        this->current().time = time = v;
+        this->store(Layout::kTime, clampNormalised(this->tempo.durationMs(this->liveSync[Layout::kTime]) / 1000.0f));
     }
 
     template <bool Accumulate>
@@ -224,8 +209,6 @@ private:
     }
 
     float level = 0.5f;
-    float time = 0.25f;
-    float tone = 0.5f;
     float vu = 0.0f;
 };
 

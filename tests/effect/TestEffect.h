@@ -64,7 +64,7 @@ public:
         switch (index) {
             case kGain:
                 if (gain <= 0.0f) {
-                    dB2string(gain, text);
+                    vstStringCopy(text, "-oo", kOrtMaxParamTextLen);
                     return;
                 }
                 std::snprintf(buffer, sizeof buffer, "%.2f", 20.0 * std::log10(static_cast<double>(gain)));

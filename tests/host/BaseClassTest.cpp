@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
 
 #include "host/AudioEffectX.h"
 #include "tests/effect/TestEffect.h"
@@ -103,7 +102,14 @@ TEST(Dispatcher, FixedAnswers) {
     EXPECT_EQ(dispatch(e, effCanBeAutomated, 2), 1);
     EXPECT_EQ(dispatch(e, effGetNumProgramCategories), 1);
     EXPECT_EQ(dispatch(e, effConnectInput, 0, 1), 1);
-    EXPECT_EQ(dispatch(e, effSetBypass, 0, 1), 0);
+    // Offline passes, positions, variable I/O, speaker layouts, bypass,
+    // error text, vendor calls, tail, idle, icon, view position, parameter
+    // properties: nothing to offer, whatever the host passes.
+    for (VstInt32 opcode : {effGetCurrentPosition, effGetDestinationBuffer, effOfflineNotify, effOfflinePrepare,
+                            effOfflineRun, effProcessVarIo, effSetSpeakerArrangement, effSetBypass,
+                            effGetErrorText, effVendorSpecific, effGetTailSize, effIdle, effGetIcon,
+                            effSetViewPosition, effGetParameterProperties})
+        EXPECT_EQ(dispatch(e, opcode, 1, 1, &host, 1.0f), 0) << opcode;
     EXPECT_EQ(dispatch(e, 42302988), 42303209);
     EXPECT_EQ(dispatch(e, ortOpPing), ortPingAnswer);
     EXPECT_EQ(dispatch(e, ortOpLastPrivate), 0);
@@ -222,7 +228,6 @@ TEST(BaseOperations, MasterVersionIsOneWhenTheHostAnswersZero) {
     ProbeEffect orphan(nullptr);
     EXPECT_EQ(orphan.getMasterVersion(), 1);
     EXPECT_EQ(orphan.getTimeInfo(0x2400), nullptr);
-    EXPECT_TRUE(orphan.isInputConnected(0));
 }
 
 TEST(BaseOperations, SetParameterAutomatedSetsThenTellsTheHost) {
@@ -235,49 +240,6 @@ TEST(BaseOperations, SetParameterAutomatedSetsThenTellsTheHost) {
     EXPECT_EQ(call.opcode, audioMasterAutomate);
     EXPECT_EQ(call.index, 0);
     EXPECT_EQ(call.opt, 0.25f);
-}
-
-TEST(BaseOperations, PinConnectionAsksTheHostWithInputOrOutput) {
-    FakeHost host;
-    ProbeEffect effect(host.callback());
-    EXPECT_TRUE(effect.isOutputConnected(1));
-    EXPECT_EQ(host.calls.back().opcode, audioMasterPinConnected);
-    EXPECT_EQ(host.calls.back().index, 1);
-    EXPECT_EQ(host.calls.back().value, 1);
-    host.pinAnswer = 1;
-    EXPECT_FALSE(effect.isInputConnected(0));
-    EXPECT_EQ(host.calls.back().value, 0);
-}
-
-TEST(BaseOperations, TextHelpers) {
-    FakeHost host;
-    ProbeEffect effect(host.callback());
-    char text[32];
-    effect.dB2string(0.0f, text);
-    EXPECT_STREQ(text, "-oo");
-    effect.dB2string(-1.0f, text);
-    EXPECT_STREQ(text, "-oo");
-    effect.dB2string(1.0f, text);
-    EXPECT_STREQ(text, "0.000000");
-    effect.dB2string(10.0f, text);
-    EXPECT_STREQ(text, "20.00000");
-    effect.float2string(-1234.5f, text);
-    EXPECT_STREQ(text, "-1234.50");
-    effect.float2string(1e9f, text);
-    EXPECT_EQ(std::strlen(text), 8u);
-    effect.ms2string(441.0f, text);
-    EXPECT_STREQ(text, "10.00000");
-    effect.Hz2string(0.0f, text);
-    EXPECT_STREQ(text, "0.000000");
-    effect.Hz2string(100.0f, text);
-    EXPECT_STREQ(text, "441.0000");
-    effect.long2string(42, text);
-    EXPECT_STREQ(text, "     42");
-    effect.long2string(99999999, text);
-    EXPECT_STREQ(text, "99999999");
-    effect.long2string(100000000, text);
-    EXPECT_EQ(std::strlen(text), 8u);
-    EXPECT_EQ(std::string(text).find_first_of("0123456789"), std::string::npos);
 }
 
 TEST(BaseOperations, StringCopyAlwaysTerminatesWithinTheLimit) {
