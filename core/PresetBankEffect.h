@@ -29,6 +29,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -58,6 +59,26 @@ struct OlderProgramLayout {
     size_t headBytes;
     size_t presetBytes;
 };
+
+// The one older layout the effects have known: records from before sync
+// records, whose head ends where the sync records now start, whose presets
+// end likewise, and which close with the name.
+template <class Program, class Preset>
+struct ProgramBeforeSync {
+    unsigned char head[offsetof(Program, sync)];
+    unsigned char presets[kPresetCount][offsetof(Preset, sync)];
+    char name[kNameLength];
+};
+
+template <class Program, class Preset>
+constexpr OlderProgramLayout programBeforeSync() {
+    using Older = ProgramBeforeSync<Program, Preset>;
+    return {sizeof(Older), sizeof(Older::head), sizeof(Older::presets[0])};
+}
+
+// No older layout: nothing but the current records is read.
+constexpr OlderProgramLayout kNoOlderLayout = {0, 0, 0};
+
 
 template <class Layout>
 class PresetBankEffect : public myEffectVST {

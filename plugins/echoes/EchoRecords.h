@@ -116,8 +116,7 @@ struct EchoLayout {
         &Program::ranDel, &Program::varRate, &Program::feedback, &Program::stereo, &Program::gain};
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'y', '1');
-    // No older program layout exists.
-    static constexpr OlderProgramLayout kOlder = {0, 0, 0};
+    static constexpr OlderProgramLayout kOlder = kNoOlderLayout;
     static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 

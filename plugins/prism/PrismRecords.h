@@ -124,7 +124,7 @@ struct PrismLayout {
         &Program::resonance, &Program::mode,  &Program::loop,  &Program::stereo, &Program::gain};
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'z', '1');
-    static constexpr OlderProgramLayout kOlder = {0, 0, 0};
+    static constexpr OlderProgramLayout kOlder = kNoOlderLayout;
     static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 

@@ -112,8 +112,9 @@ struct StasisLayout {
     // The stereo build also reads programs the mono build wrote.
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 'k', 'x', '1');
     // The older program: the head up to the chain as now, then 16 presets of
-    // their first 48 bytes (origin, values, slide speed); 884 bytes in all.
-    static constexpr OlderProgramLayout kOlder = {884, 92, 48};
+    // origin, values and slide speed, then the name.
+    static constexpr OlderProgramLayout kOlder = programBeforeSync<Program, Preset>();
+    static_assert(kOlder.recordSize == 884, "the older program record");
     static constexpr size_t kPresetValueOffset = offsetof(Program, unused);
 };
 

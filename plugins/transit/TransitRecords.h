@@ -162,8 +162,9 @@ struct TransitLayout<1> : TransitLayoutCommon {
     static constexpr const auto& kBindings = kMonoBindings;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '1');
     // The layout before sync records: the head (values and chain), then 16
-    // presets of tag, values and morph time; 808 bytes with the name.
-    static constexpr OlderProgramLayout kOlder = {808, 80, 44};
+    // presets of tag, values and morph time, then the name.
+    static constexpr OlderProgramLayout kOlder = programBeforeSync<Program, Preset>();
+    static_assert(kOlder.recordSize == 808, "the older mono program record");
     // The last sync record: no parameter has it.
     static constexpr size_t kPresetValueOffset = offsetof(Program, sync) + (kSyncRoom - 1) * sizeof(SyncRecord);
     static_assert(kNumParams < kSyncRoom, "a spare sync record");
@@ -187,8 +188,9 @@ struct TransitLayout<2> : TransitLayoutCommon {
     static constexpr VstInt32 kLoadSpeedParam = 14;
     static constexpr const auto& kBindings = kStereoBindings;
     static constexpr VstInt32 kUniqueId = vstFourCC('O', 'k', 'w', '2');
-    // As in mono, with separation and dephasage: 944 bytes.
-    static constexpr OlderProgramLayout kOlder = {944, 88, 52};
+    // As in mono, with separation and dephasage.
+    static constexpr OlderProgramLayout kOlder = programBeforeSync<Program, Preset>();
+    static_assert(kOlder.recordSize == 944, "the older stereo program record");
     // The last sync record: no parameter has it.
     static constexpr size_t kPresetValueOffset = offsetof(Program, sync) + (kSyncRoom - 1) * sizeof(SyncRecord);
     static_assert(kNumParams < kSyncRoom, "a spare sync record");

@@ -77,7 +77,7 @@ struct BankTestLayout {
     static constexpr VstInt32 kAcceptAlsoId = Channels == 1 ? 0 : vstFourCC('O', 't', 'B', '1');
     // The older layout: the head up to the chain, then presets without
     // their sync records, then a name the conversion does not read.
-    static constexpr OlderProgramLayout kOlder = {56 + 16 * 20 + 24, 56, 20};
+    static constexpr OlderProgramLayout kOlder = programBeforeSync<Program, Preset>();
     static constexpr size_t kPresetValueOffset = offsetof(Program, presetValue);
 };
 
