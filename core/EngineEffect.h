@@ -28,6 +28,7 @@ public:
     void processReplacing(float** inputs, float** outputs, VstInt32 frames) override {
         run(inputs, outputs, frames, false);
     }
+    float getVu() override { return engine.takePeak(); }
     // An engine without a suspend keeps ringing across a host's stop.
     void suspend() override {
         if constexpr (hasSuspend<Engine>(0)) engine.suspend();

@@ -79,7 +79,6 @@ constexpr OlderProgramLayout programBeforeSync() {
 // No older layout: nothing but the current records is read.
 constexpr OlderProgramLayout kNoOlderLayout = {0, 0, 0};
 
-
 template <class Layout>
 class PresetBankEffect : public myEffectVST {
 public:
@@ -318,12 +317,16 @@ public:
     // on the other side is the result; with no occupied step, nothing moves.
     virtual void interpolateChain() {
         const float s = sliderPosition();
+        // Each step is read once: the editor may change the chain meanwhile,
+        // and a step checked as occupied must be the step used.
+        VstInt32 chain[kChainSteps];
+        for (int i = 0; i < kChainSteps; ++i) chain[i] = __atomic_load_n(&liveChain[i], __ATOMIC_RELAXED);
         int hi = static_cast<int>(7.0f * s + 1.0f);
         if (hi > 7) hi = 7;
-        while (hi < kChainSteps && liveChain[hi] < 0) ++hi;
+        while (hi < kChainSteps && chain[hi] < 0) ++hi;
         int lo = static_cast<int>(7.0f * s);
         if (lo > 7) lo = 7;
-        while (lo >= 0 && liveChain[lo] < 0) --lo;
+        while (lo >= 0 && chain[lo] < 0) --lo;
         if (hi >= kChainSteps && lo < 0) return;
         float t;
         if (hi >= kChainSteps) {
@@ -337,8 +340,8 @@ public:
         } else {
             t = (chainStepPositions[hi] - s) / (chainStepPositions[hi] - chainStepPositions[lo]);
         }
-        const Preset& presetLo = livePresets[liveChain[lo]];
-        const Preset& presetHi = livePresets[liveChain[hi]];
+        const Preset& presetLo = livePresets[chain[lo]];
+        const Preset& presetHi = livePresets[chain[hi]];
         for (int param : Layout::kSliderSyncParams) liveSync[param] = (t < 0.5f ? presetHi : presetLo).sync[param];
         float values[kNumParams];
         for (int k = 0; k < morphCount(); ++k)
@@ -495,7 +498,8 @@ public:
     const Preset& livePreset(int index) const { return livePresets[index]; }
     VstInt32 chainStep(int step) const { return liveChain[step]; }
     void setChainStep(int step, VstInt32 preset) {
-        if (step >= 0 && step < kChainSteps && preset >= -1 && preset < kPresetCount) liveChain[step] = preset;
+        if (step >= 0 && step < kChainSteps && preset >= -1 && preset < kPresetCount)
+            __atomic_store_n(&liveChain[step], preset, __ATOMIC_RELAXED);
     }
     bool loadSpeedOn() const { return value(Layout::kLoadSpeedParam) >= 0.5f; }
     float slideSpeed() const { return value(kSpeedParam); }

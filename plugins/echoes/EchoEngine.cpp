@@ -3,6 +3,8 @@
 #include "core/Normalised.h"
 #include "core/dsp/Finite.h"
 #include "core/dsp/Glide.h"
+#include "core/dsp/SimdPath.h"
+#include "plugins/echoes/EchoKernels.h"
 #include "plugins/echoes/EchoParameterMappings.h"
 
 #include <cmath>
@@ -45,13 +47,6 @@ inline float limitedToMemory(float value) {
     if (value > kMemoryLimit) return kMemoryLimit;
     if (value < -kMemoryLimit) return -kMemoryLimit;
     return value;
-}
-
-inline void store(float& out, float value, bool accumulate) {
-    if (accumulate)
-        out += value;
-    else
-        out = value;
 }
 
 }  // namespace
@@ -155,81 +150,188 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
     const int count = taps;
     const float norm = static_cast<float>(std::pow(2.0 / count, 0.3));
     const float blockGainTarget = gainTarget;
-    const bool oneOutputBuffer = outputs[0] == outputs[1];
-    const TapTimes& times = switcher.actualTimes();
-    const TapFloats& fades = switcher.fades();
+    const EchoKernels& kernels = echoKernels(dsp::simdPath());
+    float blockPeak = 0.0f;
+    auto framesFrom = [frames](int done) {
+        return frames - done < SubBlockPlan::kFrames ? frames - done : SubBlockPlan::kFrames;
+    };
+    int heard = 0;
+    plans[heard].make(switcher, amplitudes, count, framesFrom(0), (writeIndex + 1) & kEchoMemoryMask, Channels == 1);
+    for (int done = 0; done < frames;) {
+        const int n = framesFrom(done);
+        const int ahead = done + n < frames ? framesFrom(done + n) : 0;
+        SubBlockPlan& plan = plans[heard];
+        SubBlockPlan& next = plans[1 - heard];
+        sumLongTaps(kernels, plan, n);
+
+        // Once both glides stand still (their step rounds away) they stay
+        // so for the rest of the block, and the frames skip them.
+        const int16_t firstNoiseWord = noiseWord;
+        float nextGain = gainNow, nextWet = wetNow;
+        dsp::glide(nextGain, blockGainTarget, 0.001f);
+        dsp::glide(nextWet, wetDry, 0.0005f);
+        if (ahead > 0) next.begin(switcher);
+        if (nextGain == gainNow && nextWet == wetNow) {
+            wets.fill(wetNow);
+            runFrames<false>(plan, inputs[0] + done, inputs[Channels - 1] + done, n, norm, blockGainTarget, next,
+                             ahead, blockPeak);
+        } else {
+            runFrames<true>(plan, inputs[0] + done, inputs[Channels - 1] + done, n, norm, blockGainTarget, next,
+                            ahead, blockPeak);
+        }
+        if (ahead > 0)
+            next.finish(amplitudes, switcher, count, ahead, (writeIndex + 1) & kEchoMemoryMask, Channels == 1);
+
+        EchoMix mix{};
+        mix.inputs[0] = inputs[0] + done;
+        mix.inputs[1] = inputs[Channels - 1] + done;
+        mix.outputs[0] = outputs[0] + done;
+        mix.outputs[1] = outputs[1] + done;
+        mix.a = sums[0].data();
+        mix.b = sums[1].data();
+        mix.wet = wets.data();
+        mix.crossMix = crossMix;
+        mix.noiseWord = firstNoiseWord;
+        mix.frames = n;
+        mix.accumulate = accumulate;
+        mix.oneBuffer = Channels == 1 && outputs[0] == outputs[1];
+        kernels.mix(mix);
+        done += n;
+        heard = 1 - heard;
+    }
+
+    // The inputs are cleaned and the fed-back signal limited, so only a NaN
+    // from within the loop could reach a memory; it would pass through the
+    // governor's mean, which then stays NaN: checking the carried values
+    // once per block catches it.
+    const float carried[] = {leftSum, rightSum, governor.average()};
+    if (!dsp::allFinite(carried, 3)) {
+        recoverFromNonFinite();
+        if (!std::isfinite(blockPeak)) blockPeak = 0.0f;
+    }
+    // A reset by takePeak() between the load and the store is lost; the
+    // meter then shows one block's peak a little longer.
+    const float held = peak.load(std::memory_order_relaxed);
+    peak.store(blockPeak > held ? blockPeak : held, std::memory_order_relaxed);
+}
+
+template <int Channels>
+void EchoEngine<Channels>::sumLongTaps(const EchoKernels& kernels, const SubBlockPlan& plan, int frames) {
+    if constexpr (Channels == 1) {
+        // Even taps sound left, odd taps right, both from the one memory.
+        for (int side = 0; side < 2; ++side) {
+            const TapGroup& group = plan.group(side);
+            kernels.oneMemory(memories[0].data(), group.starts.data(), group.longCoefficients.data(), group.longCount,
+                              frames, sums[side].data());
+        }
+    } else {
+        const TapGroup& group = plan.group(0);
+        kernels.twoMemories(memories[0].data(), memories[1].data(), group.starts.data(), group.longCoefficients.data(),
+                            group.longCount, frames, sums[0].data(), sums[1].data());
+    }
+}
+
+template <int Channels>
+template <bool Gliding>
+void EchoEngine<Channels>::runFrames(SubBlockPlan& plan, const float* inLeftBuffer, const float* inRightBuffer,
+                                     int frames, float norm, float blockGainTarget, SubBlockPlan& next, int ahead,
+                                     float& blockPeak) {
+    // Locals, not members: the memory writes could alias any float member,
+    // which would keep the feedback loop going through memory.
+    FeedbackGovernor loop = governor;
+    float gain = gainNow;
+    float wetShare = wetNow;
+    int w = writeIndex;
     float a = leftSum;
     float b = rightSum;
-    // Anything not finite can only enter through a memory write; noting it
-    // there catches a bad sample even before any tap has read it back.
-    bool wroteNonFinite = false;
+    float highest = blockPeak;
+    const float wetTarget = wetDry;
+    const float feedbackAmount = feedback;
+    const int count = taps;
+    // The counts as locals too: a replayed move writes through a pointer
+    // the compiler cannot tell apart from them.
+    const TapGroup& firstGroup = plan.group(0);
+    const TapGroup& secondGroup = plan.group(Channels == 1 ? 1 : 0);
+    const SerialTap* firstSerial = firstGroup.serial.data();
+    const SerialTap* secondSerial = secondGroup.serial.data();
+    const float* firstZeroLag = firstGroup.zeroLag.data();
+    const float* secondZeroLag = secondGroup.zeroLag.data();
+    const int firstSerialCount = firstGroup.serialCount;
+    const int secondSerialCount = Channels == 1 ? secondGroup.serialCount : 0;
+    const int firstZeroLagCount = firstGroup.zeroLagCount;
+    const int secondZeroLagCount = Channels == 1 ? secondGroup.zeroLagCount : 0;
+    const bool anySerial = firstSerialCount + secondSerialCount + firstZeroLagCount + secondZeroLagCount > 0;
+    float* sumsA = sums[0].data();
+    float* sumsB = sums[1].data();
 
-    for (int i = 0; i < frames; ++i) {
-        const float noiseValue = noise.next();
-        dsp::glide(gainNow, blockGainTarget, 0.001f);
-        dsp::glide(wetNow, wetDry, 0.0005f);
-        const float g = gainNow * norm;
-        switcher.advance(count);
-        const float fb = limitedFeedback((a + b) * feedback * governor.gain() * norm);
-        const float d = governor.step(fb);
-        writeIndex = (writeIndex + 1) & kEchoMemoryMask;
-        const int w = writeIndex;
+    for (int f = 0; f < frames; ++f) {
+        if constexpr (Gliding) {
+            dsp::glide(gain, blockGainTarget, 0.001f);
+            dsp::glide(wetShare, wetTarget, 0.0005f);
+            wets[f] = wetShare;
+        }
+        // Independent of the loop: runs in the shadow of its latency.
+        if (f < ahead) {
+            const int tap = switcher.step(count);
+            if (tap >= 0) next.note(f, tap, switcher);
+        }
+        const float g = gain * norm;
+        plan.replayMove(f, amplitudes);
+        const float fb = limitedFeedback((a + b) * feedbackAmount * loop.gain() * norm);
+        const float d = loop.step(fb);
+        w = (w + 1) & kEchoMemoryMask;
+        float sumA = sumsA[f];
+        float sumB = sumsB[f];
 
         if constexpr (Channels == 1) {
-            // The mono build feeds back the raw signal; even taps sound left, odd taps right.
+            // The mono build feeds back the raw signal.
             EchoMemory& memory = memories[0];
-            const float stored = dsp::cleanSample(inputs[0][i]) + fb;
-            wroteNonFinite |= !std::isfinite(stored);
-            memory.at(w) = limitedToMemory(stored);
-            a = 0.0f;
-            b = 0.0f;
-            for (int t = 0; t < count; t += 2) {
-                a += amplitudes[t] * memory.at(w - times[t]) * fades[t] * g;
-                b += amplitudes[t + 1] * memory.at(w - times[t + 1]) * fades[t + 1] * g;
+            const float written = limitedToMemory(dsp::cleanSample(inLeftBuffer[f]) + fb);
+            memory.at(w) = written;
+            if (anySerial) {
+                for (int k = 0; k < firstSerialCount; ++k)
+                    sumA += firstSerial[k].coefficient * memory.at(w - firstSerial[k].lag);
+                for (int k = 0; k < secondSerialCount; ++k)
+                    sumB += secondSerial[k].coefficient * memory.at(w - secondSerial[k].lag);
+                for (int k = 0; k < firstZeroLagCount; ++k) sumA += firstZeroLag[k] * written;
+                for (int k = 0; k < secondZeroLagCount; ++k) sumB += secondZeroLag[k] * written;
             }
         } else {
             // The stereo build feeds back without the loop's slow mean, so a
             // DC offset cannot build up in both memories; every tap reads both.
             EchoMemory& leftMemory = memories[0];
             EchoMemory& rightMemory = memories[1];
-            const float storedLeft = dsp::cleanSample(inputs[0][i]) + d;
-            const float storedRight = dsp::cleanSample(inputs[1][i]) + d;
-            wroteNonFinite |= !std::isfinite(storedLeft) || !std::isfinite(storedRight);
-            leftMemory.at(w) = limitedToMemory(storedLeft);
-            rightMemory.at(w) = limitedToMemory(storedRight);
-            a = 0.0f;
-            b = 0.0f;
-            for (int t = 0; t < count; ++t) {
-                a += amplitudes[t] * leftMemory.at(w - times[t]) * fades[t] * g;
-                b += amplitudes[t] * rightMemory.at(w - times[t]) * fades[t] * g;
+            const float writtenLeft = limitedToMemory(dsp::cleanSample(inLeftBuffer[f]) + d);
+            const float writtenRight = limitedToMemory(dsp::cleanSample(inRightBuffer[f]) + d);
+            leftMemory.at(w) = writtenLeft;
+            rightMemory.at(w) = writtenRight;
+            if (anySerial) {
+                for (int k = 0; k < firstSerialCount; ++k) {
+                    const SerialTap& tap = firstSerial[k];
+                    sumA += tap.coefficient * leftMemory.at(w - tap.lag);
+                    sumB += tap.coefficient * rightMemory.at(w - tap.lag);
+                }
+                for (int k = 0; k < firstZeroLagCount; ++k) {
+                    sumA += firstZeroLag[k] * writtenLeft;
+                    sumB += firstZeroLag[k] * writtenRight;
+                }
             }
         }
-        if (a > peak) peak = a;
-
-        const float s = crossMix;
-        const float left = (1.0f - s) * a + s * b;
-        const float right = (1.0f - s) * b + s * a;
-        const float wet = wetNow;
-        if constexpr (Channels == 1) {
-            const float dry = dsp::cleanSample(inputs[0][i]) + noiseValue;
-            if (oneOutputBuffer) {
-                store(outputs[0][i], wet * (left + right) + (1.0f - wet) * dry, accumulate);
-            } else {
-                store(outputs[0][i], wet * left + (1.0f - wet) * dry, accumulate);
-                store(outputs[1][i], wet * right + (1.0f - wet) * dry, accumulate);
-            }
-        } else {
-            const float dryLeft = dsp::cleanSample(inputs[0][i]) + noiseValue;
-            const float dryRight = dsp::cleanSample(inputs[1][i]) + noiseValue;
-            store(outputs[0][i], wet * left + (1.0f - wet) * dryLeft, accumulate);
-            store(outputs[1][i], wet * right + (1.0f - wet) * dryRight, accumulate);
-        }
+        a = sumA * g;
+        b = sumB * g;
+        sumsA[f] = a;
+        sumsB[f] = b;
+        if (a > highest) highest = a;
     }
 
+    governor = loop;
+    noiseWord = noiseWordAfter(noiseWord, frames);
+    gainNow = gain;
+    wetNow = wetShare;
+    writeIndex = w;
     leftSum = a;
     rightSum = b;
-    const float carried[] = {leftSum, rightSum, governor.average()};
-    if (wroteNonFinite || !dsp::allFinite(carried, 3)) recoverFromNonFinite();
+    blockPeak = highest;
 }
 
 // A NaN or infinity in a recursive loop would otherwise sound (as silence
@@ -241,14 +343,11 @@ void EchoEngine<Channels>::recoverFromNonFinite() {
     leftSum = 0.0f;
     rightSum = 0.0f;
     governor.reset();
-    if (!std::isfinite(peak)) peak = 0.0f;
 }
 
 template <int Channels>
 float EchoEngine<Channels>::takePeak() {
-    const float value = peak;
-    peak = 0.0f;
-    return value;
+    return peak.exchange(0.0f);
 }
 
 template <int Channels>

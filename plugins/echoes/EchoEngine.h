@@ -1,5 +1,7 @@
 // The Echoes sample engine: one circular memory per channel read at 2 to 128
-// taps. The effect class turns parameter writes into the unit values taken
+// taps, in sub-blocks of up to 64 frames (SubBlockPlan.h): the taps that lag
+// far enough are summed across the frames by a vector kernel, the rest frame
+// by frame with the feedback. The effect class turns parameter writes into the unit values taken
 // by the setters below (EchoParameterMappings.h has the conversions) and
 // calls process() from the audio callbacks. Setters may run on another
 // thread than process(): they only overwrite fixed-size tables and plain
@@ -7,13 +9,16 @@
 #pragma once
 
 #include "core/Random.h"
-#include "core/dsp/NoiseWord.h"
 #include "plugins/echoes/EchoMemory.h"
+#include "plugins/echoes/EchoKernels.h"
 #include "plugins/echoes/FeedbackGovernor.h"
+#include "plugins/echoes/SubBlockPlan.h"
 #include "plugins/echoes/TapSwitcher.h"
 #include "plugins/echoes/TapTables.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 namespace ort::echoes {
 
@@ -69,6 +74,7 @@ public:
     void process(const float* const* inputs, float* const* outputs, int frames, bool accumulate);
 
     // Highest positive left tap sum since the last call; the call resets it.
+    // Safe from another thread than process().
     float takePeak();
 
     // Editor display: the tap count, each tap's time in use as a fraction of
@@ -95,11 +101,22 @@ private:
     void rebuildTargetTimes(int count);
     void clearMemories();
     void recoverFromNonFinite();
+    // The kernel's sums of a sub-block's long taps, into sums.
+    void sumLongTaps(const EchoKernels& kernels, const SubBlockPlan& plan, int frames);
+    // One sub-block's feedback loop, frame by frame, after its plan and the
+    // kernel sums: turns the sums into the sides' tap sums. Meanwhile it
+    // steps the switcher over the next sub-block's first `ahead` frames for
+    // its plan. Without Gliding the gain and wet glides stand still.
+    template <bool Gliding>
+    void runFrames(SubBlockPlan& plan, const float* inLeft, const float* inRight, int frames, float norm,
+                   float blockGainTarget, SubBlockPlan& next, int ahead, float& blockPeak);
 
     std::array<EchoMemory, Channels> memories;
     TapSwitcher switcher;
     FeedbackGovernor governor;
-    dsp::NoiseWord noise;
+    // The anti-denormal noise word (dsp::NoiseWord's steps, taken a
+    // sub-block at a time by the output kernel).
+    int16_t noiseWord = 1;
 
     TapFloats amplitudes{};
     TapFloats positions{};
@@ -119,7 +136,17 @@ private:
     int writeIndex = 0;
     float leftSum = 0.0f;   // previous sample's tap sums: the feedback source
     float rightSum = 0.0f;
-    float peak = 0.0f;
+    // Written once per block by the audio thread, read and reset by the editor's.
+    std::atomic<float> peak{0.0f};
+    static_assert(std::atomic<float>::is_always_lock_free, "the audio thread must not wait for the meter");
+
+    // The sub-block being heard and the next one.
+    std::array<SubBlockPlan, 2> plans;
+    // Per frame of a sub-block: the kernel's sums of the long taps for each
+    // side, which the frames then turn into the sides' tap sums; and the
+    // wet share.
+    std::array<float, SubBlockPlan::kFrames> sums[2]{};
+    std::array<float, SubBlockPlan::kFrames> wets{};
 };
 
 using MonoEchoEngine = EchoEngine<1>;

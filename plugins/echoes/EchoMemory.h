@@ -19,6 +19,9 @@ public:
     // Positions wrap, so any integer names a sample inside the memory.
     float& at(int position) { return samples[static_cast<unsigned>(position) & kEchoMemoryMask]; }
     float at(int position) const { return samples[static_cast<unsigned>(position) & kEchoMemoryMask]; }
+    // Positions 0..kEchoMemoryLength-1 in order, for reads across a stretch
+    // that does not wrap.
+    const float* data() const { return samples.get(); }
 
 private:
     std::unique_ptr<float[]> samples;

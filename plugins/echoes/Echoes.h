@@ -20,7 +20,6 @@ public:
 
     explicit Echoes(audioMasterCallback host);
 
-    float getVu() override { return this->engine.takePeak(); }
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 

@@ -51,48 +51,11 @@ void TapSwitcher::settle() {
     fadingIn = false;
 }
 
-void TapSwitcher::startSwitching(int tap) {
-    switching = tap;
-    fadingOut = true;
-}
-
 int TapSwitcher::deviatedTime(int targetTime) {
     const int t = static_cast<int>(static_cast<float>(random.next()) * scale + static_cast<float>(targetTime));
     // Past the whole memory a time would wrap round to a short echo; the
     // longest tap the memory can hold is its full length.
     return t > kEchoMemoryLength ? kEchoMemoryLength : t;
-}
-
-void TapSwitcher::advance(int tapCount) {
-    if (fadingIn) {
-        fade[switching] += fadeStep;
-        if (fade[switching] >= 1.0f) {
-            fade[switching] = 1.0f;
-            fadingIn = false;
-        }
-    } else if (fadingOut) {
-        fade[switching] -= fadeStep;
-        if (fade[switching] <= 0.0f) {
-            fade[switching] = 0.0f;
-            const int targetTime = target[switching];
-            actual[switching] = scale != 0.0f ? deviatedTime(targetTime) : targetTime;
-            base[switching] = targetTime;
-            fadingOut = false;
-            fadingIn = true;
-        }
-    } else {
-        int pick = random.next() * tapCount / Random::kMax;
-        if (pick > tapCount - 1) pick = tapCount - 1;
-        if (target[pick] != base[pick]) {
-            startSwitching(pick);
-        } else {
-            const int remaining = countdown--;
-            if (remaining == 0) {
-                countdown = period;
-                if (scale != 0.0f || actual[pick] != target[pick]) startSwitching(pick);
-            }
-        }
-    }
 }
 
 }  // namespace ort::echoes

@@ -39,13 +39,23 @@ public:
     void settle();
 
     // One sample of switching over the first tapCount taps (2..kMaxTaps).
-    void advance(int tapCount);
+    void advance(int tapCount) { step(tapCount); }
+    // The same, answering the tap it picked to switch or moved (its fade,
+    // and at the fade's end its time), or -1 when it touched none.
+    inline int step(int tapCount);
+
+    // The tap the next advance() moves (its fade, and at the fade's end its
+    // time), or -1 when none is in motion.
+    int movingTap() const { return fadingOut || fadingIn ? switching : -1; }
 
     const TapTimes& actualTimes() const { return actual; }
     const TapFloats& fades() const { return fade; }
 
 private:
-    void startSwitching(int tap);
+    void startSwitching(int tap) {
+        switching = tap;
+        fadingOut = true;
+    }
     int deviatedTime(int targetTime);
 
     Random& random;
@@ -61,5 +71,44 @@ private:
     int period = 0;
     int countdown = 0;
 };
+
+// Inline: the echo engine steps the switcher inside its per-frame loop.
+int TapSwitcher::step(int tapCount) {
+    if (fadingIn) {
+        fade[switching] += fadeStep;
+        if (fade[switching] >= 1.0f) {
+            fade[switching] = 1.0f;
+            fadingIn = false;
+        }
+        return switching;
+    }
+    if (fadingOut) {
+        fade[switching] -= fadeStep;
+        if (fade[switching] <= 0.0f) {
+            fade[switching] = 0.0f;
+            const int targetTime = target[switching];
+            actual[switching] = scale != 0.0f ? deviatedTime(targetTime) : targetTime;
+            base[switching] = targetTime;
+            fadingOut = false;
+            fadingIn = true;
+        }
+        return switching;
+    }
+    int pick = random.next() * tapCount / Random::kMax;
+    if (pick > tapCount - 1) pick = tapCount - 1;
+    if (target[pick] != base[pick]) {
+        startSwitching(pick);
+        return pick;
+    }
+    const int remaining = countdown--;
+    if (remaining == 0) {
+        countdown = period;
+        if (scale != 0.0f || actual[pick] != target[pick]) {
+            startSwitching(pick);
+            return pick;
+        }
+    }
+    return -1;
+}
 
 }  // namespace ort::echoes

@@ -1,19 +1,14 @@
 #include "plugins/prism/FilterBankEngine.h"
 
-#include <limits>
-
 #include "core/Normalised.h"
-#include "core/dsp/Finite.h"
-#include "core/dsp/Glide.h"
+#include "core/dsp/SimdPath.h"
 #include "plugins/prism/CoefficientScale.h"
 #include "plugins/prism/ResonanceScaling.h"
+#include "plugins/prism/StateBound.h"
 
 namespace ort::prism {
 
 namespace {
-
-constexpr float kGainGlide = 0.001f;
-constexpr float kWetGlide = 0.0005f;
 
 // Setters accept anything a caller may compute; NaN takes the lower limit.
 float limited(float value, float lowest, float highest) {
@@ -120,92 +115,70 @@ void FilterBankEngine<Channels>::updateCoefficients(int filters) {
 }
 
 template <int Channels>
+void FilterBankEngine<Channels>::layOutCoefficients(int filters) {
+    const int pairs = kernel::pairOf(filters - 1) + 1;
+    for (int j = 0; j < filters; ++j) {
+        lanes.first[kernel::slotOf(j)] = current[j];
+        lanes.second[kernel::slotOf(j)] = current[j + 1];
+    }
+    // The lanes of the last pair past the bank: coefficients 0 hold their
+    // states as they are, and the mask keeps their outputs out of the sums.
+    for (int j = filters; j < pairs * 2 * kernel::kLanes; ++j) {
+        lanes.first[kernel::slotOf(j)] = 0.0f;
+        lanes.second[kernel::slotOf(j)] = 0.0f;
+    }
+    const int used = filters / 2 - (pairs - 1) * kernel::kLanes;
+    for (int lane = 0; lane < kernel::kLanes; ++lane) lanes.keep[lane] = lane < used ? -1 : 0;
+}
+
+template <int Channels>
 void FilterBankEngine<Channels>::process(const float* const* inputs, float* const* outputs, int frames,
                                          bool accumulate) {
     // One count for the whole block, whatever the editor writes meanwhile.
     const int filters = 2 * pairCount();
     updateCoefficients(filters);
+    layOutCoefficients(filters);
     const float selected = mode;
-    if (selected == 0.0f)
-        render<SummedOutput::LowPass>(inputs, outputs, frames, accumulate, filters);
-    else if (selected == 0.5f)
-        render<SummedOutput::BandPass>(inputs, outputs, frames, accumulate, filters);
-    else
-        render<SummedOutput::HighPass>(inputs, outputs, frames, accumulate, filters);
-    // The filters feed back on themselves: one NaN or infinity in the input
-    // would otherwise stay in them for good and silence the effect. Cleared
+    const SummedOutput output = selected == 0.0f   ? SummedOutput::LowPass
+                                : selected == 0.5f ? SummedOutput::BandPass
+                                                   : SummedOutput::HighPass;
+
+    kernel::Block block;
+    block.first = inputs[0];
+    block.second = Channels == 2 ? inputs[1] : nullptr;
+    block.out1 = outputs[0];
+    block.out2 = outputs[1];
+    block.frames = frames;
+    block.accumulate = accumulate;
+    block.oneBuffer = Channels == 1 && outputs[0] == outputs[1];
+    block.noiseWord = noiseWord;
+    block.gain = gainNow;
+    block.gainTarget = gainTarget;
+    block.wet = wetNow;
+    block.wetTarget = wetDry;
+    block.inputScaling = inputScaling;
+    block.damping = damping;
+    block.share = share;
+
+    kernel::Run run = kernel::runBaseline;
+#if defined(ORT_HAS_AVX2_PATH)
+    if (dsp::simdPath() == dsp::SimdPath::kAvx2) run = kernel::runAvx2;
+#endif
+    run(lanes, block, Channels, filters, output);
+
+    noiseWord = block.noiseWord;
+    gainNow = block.gain;
+    wetNow = block.wet;
+    if (frames > 0)
+        for (int j = 0; j < filters; ++j) lanes.sumDamping[kernel::slotOf(j)] = block.damping;
+    if (block.peak > peak.load(std::memory_order_relaxed)) peak.store(block.peak, std::memory_order_relaxed);
+
+    // The filters feed back on themselves: a state gone non-finite would stay
+    // so for good, one far past full scale would ring for seconds. Cleared
     // here, the bank sounds again from the first block after the bad input.
-    if (!dsp::allFinite(sum, filters)) clearFilterStates();
-}
-
-template <int Channels>
-template <SummedOutput Output>
-void FilterBankEngine<Channels>::render(const float* const* inputs, float* const* outputs, int frames,
-                                        bool accumulate, int filters) {
-    const float* first = inputs[0];
-    const float* second = Channels == 2 ? inputs[1] : nullptr;
-    float* out1 = outputs[0];
-    float* out2 = outputs[1];
-    const bool oneBuffer = Channels == 1 && out1 == out2;
-    const auto store = [accumulate](float& out, float value) {
-        if (accumulate)
-            out += value;
-        else
-            out = value;
-    };
-
-    for (int i = 0; i < frames; ++i) {
-        // Read before any write: the host may process in place.
-        const float input = dsp::cleanSample(first[i]);
-        float secondInput = 0.0f;
-        if constexpr (Channels == 2) secondInput = dsp::cleanSample(second[i]);
-
-        const float n = noise.next();
-        dsp::glide(gainNow, gainTarget, kGainGlide);
-        dsp::glide(wetNow, wetDry, kWetGlide);
-        const float drive = (input + n) * gainNow * inputScaling;
-        const float a = damping;
-
-        const auto filter = [&](int j) {
-            const float high = drive - sum[j];
-            band[j] = band[j] + current[j] * high;
-            low[j] = low[j] + current[j + 1] * band[j];
-            sum[j] = a * band[j] + low[j];
-            if constexpr (Output == SummedOutput::LowPass)
-                return low[j];
-            else if constexpr (Output == SummedOutput::BandPass)
-                return band[j];
-            else
-                return high;
-        };
-        float sumLeft = 0.0f;
-        float sumRight = 0.0f;
-        for (int j = 0; j < filters; j += 2) {
-            sumLeft += filter(j);
-            sumRight += filter(j + 1);
-        }
-
-        // Only finite sums reach the meter: the host reads it as an integer,
-        // which an infinity cannot become.
-        if (sumLeft > peak && sumLeft <= std::numeric_limits<float>::max()) peak = sumLeft;
-
-        const float s = share;
-        const float mixedLeft = (1.0f - s) * sumLeft + s * sumRight;
-        const float mixedRight = (1.0f - s) * sumRight + s * sumLeft;
-        const float wet = wetNow;
-        const float dry = 1.0f - wet;
-        if constexpr (Channels == 1) {
-            if (oneBuffer) {
-                store(out1[i], wet * (mixedLeft + mixedRight) + dry * (input + n));
-            } else {
-                store(out1[i], wet * mixedLeft + dry * (input + n));
-                store(out2[i], wet * mixedRight + dry * (input + n));
-            }
-        } else {
-            store(out1[i], wet * mixedLeft + dry * (input + n));
-            store(out2[i], wet * mixedRight + dry * (secondInput + n));
-        }
-    }
+    // The lanes past the bank hold states that passed this check before.
+    const int slots = (kernel::pairOf(filters - 1) + 1) * 2 * kernel::kLanes;
+    if (!allWithinLimit(lanes.band, slots) || !allWithinLimit(lanes.low, slots)) clearFilterStates();
 }
 
 template <int Channels>
@@ -215,18 +188,15 @@ float FilterBankEngine<Channels>::linePosition(int line) const {
 }
 
 template <int Channels>
-float FilterBankEngine<Channels>::takeVu() {
-    const float highest = peak;
-    peak = 0.0f;
-    return highest;
+float FilterBankEngine<Channels>::takePeak() {
+    return peak.exchange(0.0f);
 }
 
 template <int Channels>
 void FilterBankEngine<Channels>::clearFilterStates() {
-    for (int j = 0; j < kMaxFilters; ++j) {
-        band[j] = 0.0f;
-        low[j] = 0.0f;
-        sum[j] = 0.0f;
+    for (int k = 0; k < kernel::Lanes::kSlots; ++k) {
+        lanes.band[k] = 0.0f;
+        lanes.low[k] = 0.0f;
     }
 }
 
@@ -237,8 +207,8 @@ void FilterBankEngine<Channels>::reset() {
     mode = 0.0f;
     damping = 0.4f;
     inputScaling = 1.0f;
-    peak = 0.0f;
-    noise.reset();
+    peak.store(0.0f, std::memory_order_relaxed);
+    noiseWord = 1;
     clearFilterStates();
     for (float& t : target) t = 0.13f;
     for (float& c : current) c = 0.13f;

@@ -4,6 +4,9 @@
 // (even filters left, odd filters right), cross-mixed and mixed with the
 // dry input.
 //
+// The filters run in a vector kernel (FilterKernel.h) chosen per block for
+// the processor (core/dsp/SimdPath.h).
+//
 // The mono build runs L filters (up to 64), the stereo build L pairs (up to
 // 128 filters) whose two filters share one tuning. The effect class owns one
 // engine and turns parameter writes into the setters below (mappings in
@@ -12,14 +15,15 @@
 // once per block, so a rebuild never makes it read outside a table.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "core/Random.h"
-#include "core/dsp/NoiseWord.h"
+#include "plugins/prism/FilterKernel.h"
 #include "plugins/prism/ParameterMapping.h"
+#include "plugins/prism/SummedOutput.h"
 
 namespace ort::prism {
-
-// Which output of every filter goes into the sums, fixed for a whole block.
-enum class SummedOutput { LowPass, BandPass, HighPass };
 
 template <int Channels>
 class FilterBankEngine {
@@ -75,8 +79,8 @@ public:
     // use in the last block (a pair's in the stereo build); 0 outside.
     float linePosition(int line) const;
     // The highest left sum since the last call; the call starts a new peak
-    // at 0.
-    float takeVu();
+    // at 0. Safe to call from another thread than process().
+    float takePeak();
 
     // The state after construction: glides at 0, filters silent, noise word
     // 1, peak 0, damping 0.4, input scaling 1 and every coefficient 0.13
@@ -90,8 +94,7 @@ private:
     int pairCount() const { return Channels == 2 ? lines : lines / 2; }
     void rebuildTargets();
     void updateCoefficients(int filters);
-    template <SummedOutput Output>
-    void render(const float* const* inputs, float* const* outputs, int frames, bool accumulate, int filters);
+    void layOutCoefficients(int filters);
     void clearFilterStates();
 
     Random& random;
@@ -112,8 +115,12 @@ private:
     float wetNow = 0.0f;
     float damping = 0.4f;
     float inputScaling = 1.0f;
-    float peak = 0.0f;
-    dsp::NoiseWord noise;
+    // Written by the audio thread once per block, read and reset by the
+    // editor's thread.
+    std::atomic<float> peak{0.0f};
+    // The anti-denormal noise word (core/dsp/NoiseWord.h), advanced by the
+    // kernel.
+    int16_t noiseWord = 1;
 
     float target[kMaxFilters] = {};
     // One entry more than the bank: the last filter's second coefficient is
@@ -121,10 +128,9 @@ private:
     float current[kMaxFilters + 1] = {};
     // Per pair in the stereo build, per filter in the mono build.
     float factor[kMaxLines] = {};
-    float band[kMaxFilters] = {};
-    float low[kMaxFilters] = {};
-    // a·band + low of the previous sample: the feedback of each filter.
-    float sum[kMaxFilters] = {};
+    // The filter states and this block's coefficients, laid out for the
+    // vector kernel.
+    kernel::Lanes lanes;
 };
 
 extern template class FilterBankEngine<1>;

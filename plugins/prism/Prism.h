@@ -21,7 +21,6 @@ public:
 
     explicit Prism(audioMasterCallback host);
 
-    float getVu() override { return this->engine.takeVu(); }
 
     void initPreset(Preset& record, int preset) override;
     void initProgramHead(Program& record) override;

@@ -22,7 +22,6 @@ public:
 
     explicit Stasis(audioMasterCallback host);
 
-    float getVu() override { return this->engine.takeVu(); }
     void setSyncOn(VstInt32 index, bool on) override;
     void syncChanged() override;
 

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "core/Random.h"
 #include "core/dsp/NoiseWord.h"
+#include "plugins/stasis/VoiceKernel.h"
 
 namespace ort::stasis {
 
@@ -90,11 +92,8 @@ public:
     // Clears the recorded sound.
     void suspend();
     // The largest left wet value since the last read; reading resets it.
-    float takeVu() {
-        const float peak = vu;
-        vu = 0.0f;
-        return peak;
-    }
+    // The editor's thread reads it while the audio thread renders.
+    float takePeak() { return vu.exchange(0.0f); }
     // Peak overview of the buffer for the editor: `whole` spreads `count`
     // values over the whole buffer from the write index; otherwise only the
     // sound recorded during `elapsedMs` is covered, in runs of the same
@@ -113,6 +112,31 @@ private:
     float rateFor(int v);
     // The sample at `phase` samples after the write index, interpolated.
     float read(int channel, double phase) const;
+    // One frame of one voice: its step, then its read times its envelope.
+    float stepVoice(int v);
+    // Whether a voice plays at full level inside its segment for the next
+    // `frames` frames, with a phase that adds without rounding.
+    bool steadyFor(const Voice& voice, int frames) const;
+
+    // Frames from `first` on while live, up to and including the one whose
+    // fade completes a capture; answers how many it rendered.
+    int renderLive(const float* const* inputs, float* const* outputs, int first, int frames, bool accumulate,
+                   float& peak);
+    // Frames from `first` on while live with no capture switch pending.
+    void recordLive(const float* const* inputs, float* const* outputs, int first, int frames, bool accumulate,
+                    float& peak);
+    // Frames from `first` on while captured, up to and including the one
+    // whose fade ends the capture; answers how many it rendered.
+    int renderCaptured(const float* const* inputs, float* const* outputs, int first, int frames, bool accumulate,
+                       float& peak);
+    // The voices of `frames` captured frames, summed per channel in voice
+    // order into chunkWet.
+    void renderVoices(int frames);
+    // The capture switch's crossfade on the voices' sum, one frame.
+    void fadeCaptured(float& wetL, float& wetR);
+    // Dry mix, output and VU of one frame.
+    void emit(const float* const* inputs, float* const* outputs, int frame, float nz, float wetL, float wetR,
+              bool accumulate, float& peak) const;
 
     Random& random;
     std::unique_ptr<float[]> buffers[Channels];
@@ -136,7 +160,14 @@ private:
     float smoothedGain = 0.0f;
     float smoothedWet = 0.0f;
     dsp::NoiseWord noise;
-    float vu = 0.0f;
+    std::atomic<float> vu{0.0f};
+
+    // Captured frames are rendered in chunks: the voices time-major, then
+    // the per-frame mix.
+    static constexpr int kChunk = 64;
+    SteadyVoiceKernel steadyKernel = nullptr;  // this block's path
+    float chunkWet[2][kChunk];
+    float stepped[kMaxVoices][kChunk];  // voices that go frame by frame
 };
 
 }  // namespace ort::stasis

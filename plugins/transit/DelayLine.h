@@ -30,6 +30,10 @@ public:
         return a + (b - a) * fraction;
     }
 
+    // The samples themselves, for the engine's block kernels.
+    const float* data() const { return samples.data(); }
+    float* data() { return samples.data(); }
+
 private:
     std::array<float, kDelayLineLength> samples{};
 };

@@ -3,8 +3,11 @@
 #include "core/Normalised.h"
 #include "core/dsp/Finite.h"
 #include "core/dsp/Glide.h"
+#include "core/dsp/SimdPath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ort::transit {
 
@@ -41,6 +44,14 @@ int tableIndex(float position) {
 // nothing from d = 1 on; a position that is not a number is silent.
 float earGain(float distance, float attenuation) {
     return distance < 1.0f ? (1.0f - distance) * attenuation : 0.0f;
+}
+
+// Whether a glide still moves its value: once the step rounds away it stays
+// where it is for as long as its target does.
+bool stillMoving(float value, float target, float fraction) {
+    float next = value;
+    dsp::glide(next, target, fraction);
+    return std::memcmp(&next, &value, sizeof value) != 0;
 }
 
 }  // namespace
@@ -135,109 +146,181 @@ void MotionEngine<Channels>::reset() {
     orbitPhase = 0.0f;
     writePosition = 0;
     noise.reset();
-    vuPeak = 0.0f;
+    vuPeak.store(0.0f, std::memory_order_relaxed);
     lastBlockDelay = 0.0f;
     lastDelayChange = 0.0f;
 }
 
 template <int Channels>
-float MotionEngine<Channels>::takeVuPeak() {
-    const float peak = vuPeak;
-    vuPeak = 0.0f;
-    return peak;
+float MotionEngine<Channels>::takePeak() {
+    return vuPeak.exchange(0.0f);
 }
 
-// The level follows the raw distance, so it reacts at once; the delay follows
-// the smoothed one, so the pitch bends instead of jumping.
 template <int Channels>
-typename MotionEngine<Channels>::EarGains MotionEngine<Channels>::followDistance(Source& source) {
-    const PlanePoint p = source.position;
-    const float raw = tables.root[tableIndex((p.x * p.x + p.y * p.y) * 2048.0f)];
-    dsp::glide(source.smoothedDistance, raw, kDistanceGlide);
-    // At most 0.99988 · 1 · 16384 + 1 < 16384: the read stays inside the line.
-    source.delay = source.smoothedDistance * smoothedDelayDepth * 16384.0f + 1.0f;
-    const float level = tables.attenuation[tableIndex(attenuationDepth * 0.4f * raw * 4096.0f)];
-    dsp::glide(source.attenuation, level, kAttenuationGlide);
-    return {earGain(std::fabs(p.x - kLeftEar), source.attenuation),
-            earGain(std::fabs(p.x - kRightEar), source.attenuation)};
+float MotionEngine<Channels>::plan(int frames) {
+    // The running state in locals: the compiler cannot keep members in
+    // registers across the stores into the chunk.
+    std::array<float, kSources> centreX = smoothedCentreX;
+    float centreY = smoothedCentreY;
+    float depth = smoothedDelayDepth;
+    float share = smoothedWetShare;
+    float orbit = orbitPhase;
+    dsp::NoiseWord word = noise;
+    std::array<float, kSources> distance, level;
+    std::array<PlanePoint, kSources> position;
+    for (int s = 0; s < kSources; ++s) {
+        distance[s] = sources[s].smoothedDistance;
+        level[s] = sources[s].attenuation;
+        position[s] = sources[s].position;
+    }
+    const float radius = orbitRadius;
+    const float increment = phaseIncrement;
+    const float offset = phaseOffset;
+    const float attenuationScale = attenuationDepth;
+
+    // Glides at their fixed point stay there: skipped for the chunk.
+    bool centresMove = stillMoving(centreY, targetCentreY, centreGlide);
+    for (int s = 0; s < kSources; ++s)
+        centresMove = centresMove || stillMoving(centreX[s], targetCentreX[s], centreGlide);
+    const bool depthMoves = stillMoving(depth, delayDepth, kDelayDepthGlide);
+    const bool shareMoves = stillMoving(share, wetShare, kWetShareGlide);
+
+    float longest = 0.0f;
+    for (int t = 0; t < frames; ++t) {
+        if (centresMove) {
+            for (int s = 0; s < kSources; ++s) dsp::glide(centreX[s], targetCentreX[s], centreGlide);
+            dsp::glide(centreY, targetCentreY, centreGlide);
+        }
+        if (depthMoves) dsp::glide(depth, delayDepth, kDelayDepthGlide);
+        if (shareMoves) dsp::glide(share, wetShare, kWetShareGlide);
+
+        orbit = wrapPhase(orbit + increment);
+        std::array<float, kSources> phase;
+        phase[0] = orbit;
+        if constexpr (Channels == 2) phase[1] = wrapPhase(orbit + offset);
+
+        for (int s = 0; s < kSources; ++s) {
+            // Phase 0 is straight in front of the centre; a positive
+            // increment turns clockwise seen from above.
+            const int i = static_cast<int>(phase[s]) & kTableMask;
+            const PlanePoint p = {radius * tables.sine[i] + centreX[s], radius * tables.cosine[i] + centreY};
+            position[s] = p;
+            // The level follows the raw distance, so it reacts at once; the
+            // delay follows the smoothed one, so the pitch bends instead of
+            // jumping.
+            const float raw = tables.root[tableIndex((p.x * p.x + p.y * p.y) * 2048.0f)];
+            dsp::glide(distance[s], raw, kDistanceGlide);
+            // At most 0.99988 · 1 · 16384 + 1 < 16384: the read stays inside the line.
+            const float delay = distance[s] * depth * 16384.0f + 1.0f;
+            const float target = tables.attenuation[tableIndex(attenuationScale * 0.4f * raw * 4096.0f)];
+            dsp::glide(level[s], target, kAttenuationGlide);
+            chunk.delay[s][t] = delay;
+            chunk.leftGain[s][t] = earGain(std::fabs(p.x - kLeftEar), level[s]);
+            chunk.rightGain[s][t] = earGain(std::fabs(p.x - kRightEar), level[s]);
+            longest = std::max(longest, delay);
+        }
+        chunk.wetShare[t] = share;
+        chunk.noise[t] = word.next();
+    }
+
+    smoothedCentreX = centreX;
+    smoothedCentreY = centreY;
+    smoothedDelayDepth = depth;
+    smoothedWetShare = share;
+    orbitPhase = orbit;
+    noise = word;
+    for (int s = 0; s < kSources; ++s) {
+        sources[s].smoothedDistance = distance[s];
+        sources[s].attenuation = level[s];
+        sources[s].position = position[s];
+        sources[s].delay = chunk.delay[s][frames - 1];
+    }
+    return longest;
+}
+
+template <int Channels>
+void MotionEngine<Channels>::runLines(const float* const* inputs, int offset, int frames, float longestDelay,
+                                      DelayReadKernel kernel) {
+    const int first = (writePosition + 1) & kDelayLineMask;
+    writePosition = (writePosition + frames) & kDelayLineMask;
+    for (int s = 0; s < kSources; ++s) {
+        const float* in = inputs[s] + offset;
+        float* dry = chunk.dry[s];
+        for (int t = 0; t < frames; ++t) dry[t] = dsp::cleanSample(in[t]) + chunk.noise[t];
+        DelayLine& line = sources[s].line;
+        // When every read reaches back less than a line's length minus the
+        // chunk, none meets a sample that a later frame of the chunk
+        // overwrites, and the whole chunk can be written first.
+        if (longestDelay < static_cast<float>(kDelayLineLength - kChunk - 4)) {
+            float* samples = line.data();
+            for (int t = 0; t < frames; ++t) samples[(first + t) & kDelayLineMask] = dry[t];
+            kernel(samples, first, chunk.delay[s], frames, volumeGain, chunk.wet[s]);
+        } else {
+            for (int t = 0; t < frames; ++t) {
+                const int position = (first + t) & kDelayLineMask;
+                line.store(position, dry[t]);
+                chunk.wet[s][t] = line.readBehind(position, chunk.delay[s][t]) * volumeGain;
+            }
+        }
+    }
+}
+
+template <int Channels>
+void MotionEngine<Channels>::mix(float* const* outputs, int offset, int frames, bool accumulate, float& peak) const {
+    float* const leftOut = outputs[0] + offset;
+    float* const rightOut = outputs[1] + offset;
+    // The mono build's host may hand one buffer for both outputs; it then
+    // gets both ears, not whichever was written last.
+    const bool oneOutputBuffer = Channels == 1 && outputs[0] == outputs[1];
+    for (int t = 0; t < frames; ++t) {
+        float wetLeft;
+        float wetRight;
+        if constexpr (Channels == 2) {
+            wetLeft = chunk.wet[0][t] * chunk.leftGain[0][t] + chunk.wet[1][t] * chunk.leftGain[1][t];
+            wetRight = chunk.wet[0][t] * chunk.rightGain[0][t] + chunk.wet[1][t] * chunk.rightGain[1][t];
+        } else {
+            wetLeft = chunk.wet[0][t] * chunk.leftGain[0][t];
+            wetRight = chunk.wet[0][t] * chunk.rightGain[0][t];
+        }
+        if (wetLeft > peak) peak = wetLeft;
+
+        const float w = chunk.wetShare[t];
+        const float dryLeft = chunk.dry[0][t];
+        const float dryRight = chunk.dry[kSources - 1][t];
+        if (oneOutputBuffer) {
+            const float both = dryLeft * (1.0f - w) + (wetLeft + wetRight) * w;
+            if (accumulate) leftOut[t] += both;
+            else leftOut[t] = both;
+        } else {
+            const float left = dryLeft * (1.0f - w) + wetLeft * w;
+            const float right = dryRight * (1.0f - w) + wetRight * w;
+            if (accumulate) {
+                leftOut[t] += left;
+                rightOut[t] += right;
+            } else {
+                leftOut[t] = left;
+                rightOut[t] = right;
+            }
+        }
+    }
 }
 
 template <int Channels>
 void MotionEngine<Channels>::process(const float* const* inputs, float* const* outputs, int frames,
                                      bool accumulate) {
     if (frames <= 0 || inputs == nullptr || outputs == nullptr) return;
-    float* const leftOut = outputs[0];
-    float* const rightOut = outputs[1];
-    // The mono build's host may hand one buffer for both outputs; it then
-    // gets both ears, not whichever was written last.
-    const bool oneOutputBuffer = Channels == 1 && leftOut == rightOut;
-    float peak = vuPeak;
-
-    for (int frame = 0; frame < frames; ++frame) {
-        for (int s = 0; s < kSources; ++s) dsp::glide(smoothedCentreX[s], targetCentreX[s], centreGlide);
-        dsp::glide(smoothedCentreY, targetCentreY, centreGlide);
-        dsp::glide(smoothedDelayDepth, delayDepth, kDelayDepthGlide);
-        dsp::glide(smoothedWetShare, wetShare, kWetShareGlide);
-
-        orbitPhase = wrapPhase(orbitPhase + phaseIncrement);
-        std::array<float, kSources> phase;
-        phase[0] = orbitPhase;
-        if constexpr (Channels == 2) phase[1] = wrapPhase(orbitPhase + phaseOffset);
-
-        // Phase 0 is straight in front of the centre; a positive increment
-        // turns clockwise seen from above.
-        for (int s = 0; s < kSources; ++s) {
-            const int i = static_cast<int>(phase[s]) & kTableMask;
-            sources[s].position = {orbitRadius * tables.sine[i] + smoothedCentreX[s],
-                                   orbitRadius * tables.cosine[i] + smoothedCentreY};
-        }
-
-        const float n = noise.next();
-        writePosition = (writePosition + 1) & kDelayLineMask;
-
-        std::array<float, kSources> dry;
-        std::array<float, kSources> wet;
-        std::array<EarGains, kSources> gains;
-        for (int s = 0; s < kSources; ++s) {
-            dry[s] = dsp::cleanSample(inputs[s][frame]) + n;
-            Source& source = sources[s];
-            gains[s] = followDistance(source);
-            source.line.store(writePosition, dry[s]);
-            wet[s] = source.line.readBehind(writePosition, source.delay) * volumeGain;
-        }
-
-        float wetLeft;
-        float wetRight;
-        if constexpr (Channels == 2) {
-            wetLeft = wet[0] * gains[0].left + wet[1] * gains[1].left;
-            wetRight = wet[0] * gains[0].right + wet[1] * gains[1].right;
-        } else {
-            wetLeft = wet[0] * gains[0].left;
-            wetRight = wet[0] * gains[0].right;
-        }
-        if (wetLeft > peak) peak = wetLeft;
-
-        const float w = smoothedWetShare;
-        const float dryLeft = dry[0];
-        const float dryRight = dry[kSources - 1];
-        if (oneOutputBuffer) {
-            const float both = dryLeft * (1.0f - w) + (wetLeft + wetRight) * w;
-            if (accumulate) leftOut[frame] += both;
-            else leftOut[frame] = both;
-        } else {
-            const float left = dryLeft * (1.0f - w) + wetLeft * w;
-            const float right = dryRight * (1.0f - w) + wetRight * w;
-            if (accumulate) {
-                leftOut[frame] += left;
-                rightOut[frame] += right;
-            } else {
-                leftOut[frame] = left;
-                rightOut[frame] = right;
-            }
-        }
+    const DelayReadKernel kernel = delayReadKernel(dsp::simdPath());
+    float peak = 0.0f;
+    for (int done = 0; done < frames;) {
+        const int n = std::min(kChunk, frames - done);
+        const float longestDelay = plan(n);
+        // Every input of the chunk is read before any output of it is
+        // written, so inputs may be the output buffers.
+        runLines(inputs, done, n, longestDelay, kernel);
+        mix(outputs, done, n, accumulate, peak);
+        done += n;
     }
-
-    vuPeak = peak;
+    vuPeak.store(std::max(vuPeak.load(std::memory_order_relaxed), peak), std::memory_order_relaxed);
     const float delay = sources[kSources - 1].delay;
     lastDelayChange = (delay - lastBlockDelay) / static_cast<float>(kDelayLineLength);
     lastBlockDelay = delay;

@@ -13,10 +13,12 @@
 
 #include "core/dsp/NoiseWord.h"
 #include "plugins/transit/DelayLine.h"
+#include "plugins/transit/DelayReadKernel.h"
 #include "plugins/transit/LookupTables.h"
 #include "plugins/transit/PlanePoint.h"
 
 #include <array>
+#include <atomic>
 
 namespace ort::transit {
 
@@ -60,7 +62,8 @@ public:
     void reset();
 
     // The largest left wet sample (signed) since the last call; restarts at 0.
-    float takeVuPeak();
+    // The editor's thread calls it while the audio thread renders.
+    float takePeak();
 
     // For the trajectory display; source is 0 (left) or 1 (right, stereo).
     PlanePoint sourcePosition(int source) const { return sources[source].position; }
@@ -79,13 +82,27 @@ private:
         DelayLine line;
     };
 
-    struct EarGains {
-        float left = 0.0f;
-        float right = 0.0f;
+    // Blocks are rendered in chunks: first the recurrences frame by frame
+    // (glides, orbit, distances, levels) into the chunk's arrays, then the
+    // delay lines, then the mix.
+    static constexpr int kChunk = 128;
+    struct Chunk {
+        float delay[kSources][kChunk];
+        float leftGain[kSources][kChunk];
+        float rightGain[kSources][kChunk];
+        float dry[kSources][kChunk];
+        float wet[kSources][kChunk];
+        float wetShare[kChunk];
+        float noise[kChunk];
     };
 
     void updateCentreTargets();
-    EarGains followDistance(Source& source);
+    // The recurrences of `frames` frames; answers the longest delay.
+    float plan(int frames);
+    // The chunk's inputs into the lines and its reads from them.
+    void runLines(const float* const* inputs, int offset, int frames, float longestDelay, DelayReadKernel kernel);
+    // The chunk's outputs; raises `peak` to the largest left wet sample.
+    void mix(float* const* outputs, int offset, int frames, bool accumulate, float& peak) const;
 
     LookupTables tables;
     std::array<Source, kSources> sources;
@@ -113,9 +130,11 @@ private:
     float orbitPhase = 0.0f;
     int writePosition = 0;
     dsp::NoiseWord noise;
-    float vuPeak = 0.0f;
+    std::atomic<float> vuPeak{0.0f};
     float lastBlockDelay = 0.0f;
     float lastDelayChange = 0.0f;
+
+    Chunk chunk;
 };
 
 using MonoMotionEngine = MotionEngine<1>;

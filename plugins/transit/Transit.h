@@ -27,7 +27,6 @@ public:
 
     explicit Transit(audioMasterCallback host);
 
-    float getVu() override { return this->engine.takeVuPeak(); }
     void setSampleRate(float rate) override;
 
     // Tempo synchronisation of InterSpd, time and circ fre.

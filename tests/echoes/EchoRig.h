@@ -15,10 +15,11 @@ namespace ort::test {
 // A fraction of the echo memory that lands exactly on a sample.
 constexpr float samplesToFraction(int samples) { return static_cast<float>(samples) / echoes::kEchoMemoryLength; }
 
-template <int Channels>
+// Engine: the shipped engine or the plain per-sample reference.
+template <int Channels, template <int> class Engine = echoes::EchoEngine>
 struct EchoRig {
     Random random;
-    echoes::EchoEngine<Channels> engine{random};
+    Engine<Channels> engine{random};
     std::array<std::vector<float>, 2> out;
 
     EchoRig() { EXPECT_TRUE(engine.ok()); }

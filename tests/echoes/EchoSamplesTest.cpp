@@ -1,6 +1,9 @@
 // Exact output samples against the documented per-sample steps, where the
-// taps sit, the level factor, the peak meter, suspend and reset.
+// taps sit, the level factor, the peak meter, suspend and reset: for the
+// plain per-sample reference, and for the shipped engine, whose sums in
+// another order give the same bits on these few taps.
 #include "tests/echoes/EchoRig.h"
+#include "tests/reference/echoes/ReferenceEchoEngine.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,11 +55,23 @@ Expected documentedStepsAtTimeZero(const std::vector<float>& x, float secondTapA
     return e;
 }
 
-TEST(EchoSamples, MonoOutputsFollowTheDocumentedSteps) {
+// Each test runs against both engines.
+template <typename Engine>
+class EchoSamples : public ::testing::Test {};
+template <template <int> class E>
+struct EngineKind {
+    template <int Channels>
+    using Rig = EchoRig<Channels, E>;
+};
+using Engines = ::testing::Types<EngineKind<echoes::EchoEngine>, EngineKind<echoes::reference::EchoEngine>>;
+TYPED_TEST_SUITE(EchoSamples, Engines);
+
+TYPED_TEST(EchoSamples, MonoOutputsFollowTheDocumentedSteps) {
+    using Rig = typename TypeParam::template Rig<1>;
     const std::vector<float> x{0.5f, -0.25f, 1.0f, 0.125f};
     const Expected e = documentedStepsAtTimeZero<1>(x, 0.5f, 0.25f, 0.0f);
-    EchoRig<1> apart, adding, shared;
-    for (EchoRig<1>* rig : {&apart, &adding, &shared}) {
+    Rig apart, adding, shared;
+    for (Rig* rig : {&apart, &adding, &shared}) {
         rig->plain(1, 0.0f, 0.0f);
         rig->engine.setAmplitudeRatio(0.5f);
         rig->engine.setCrossMix(0.25f);
@@ -77,10 +92,10 @@ TEST(EchoSamples, MonoOutputsFollowTheDocumentedSteps) {
     EXPECT_EQ(buffer, e.oneBuffer);
 }
 
-TEST(EchoSamples, FeedbackIsRawInMonoAndWithoutItsMeanInStereo) {
+TYPED_TEST(EchoSamples, FeedbackIsRawInMonoAndWithoutItsMeanInStereo) {
     const std::vector<float> x{1.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f};
-    EchoRig<1> mono;
-    EchoRig<2> stereo;
+    typename TypeParam::template Rig<1> mono;
+    typename TypeParam::template Rig<2> stereo;
     mono.plain(1, 0.0f, 0.0f);
     mono.engine.setFeedback(1.0f);
     mono.run(x);
@@ -92,9 +107,9 @@ TEST(EchoSamples, FeedbackIsRawInMonoAndWithoutItsMeanInStereo) {
     EXPECT_EQ(stereo.out[1], stereo.out[0]);
 }
 
-TEST(EchoSamples, LevelFactorShrinksWithTheTapCount) {
+TYPED_TEST(EchoSamples, LevelFactorShrinksWithTheTapCount) {
     for (int pairs : {2, 64}) {
-        EchoRig<1> rig;
+        typename TypeParam::template Rig<1> rig;
         rig.plain(pairs, 0.0f, 0.0f);
         rig.run({1.0f});
         const float g = 0.001f * static_cast<float>(std::pow(1.0 / pairs, 0.3));  // (2/n)^0.3
@@ -107,9 +122,9 @@ TEST(EchoSamples, LevelFactorShrinksWithTheTapCount) {
 // Two settled taps (amplitudes 1 and 0.5), an impulse of +1 left and -1
 // right. Once the glides have stalled every echo is an exact multiple of the
 // first; every other sample after the impulse carries only noise.
-template <int Channels>
+template <typename Rig>
 std::array<std::vector<float>, 2> impulseThroughSettledTaps(int firstTime, int lastTime) {
-    EchoRig<Channels> rig;
+    Rig rig;
     rig.plain(1, samplesToFraction(firstTime), samplesToFraction(lastTime));
     rig.engine.setAmplitudeRatio(0.5f);
     rig.runSilence(100000);
@@ -133,26 +148,29 @@ void expectEchoes(const std::vector<float>& out, std::vector<std::pair<int, floa
     }
 }
 
-TEST(EchoSamples, TapsSoundAtTheirTimesFromTheirMemories) {
+TYPED_TEST(EchoSamples, TapsSoundAtTheirTimesFromTheirMemories) {
+    using Mono = typename TypeParam::template Rig<1>;
+    using Stereo = typename TypeParam::template Rig<2>;
     // Mono: the even tap sounds left, the odd tap right.
-    const auto mono = impulseThroughSettledTaps<1>(100, 300);
+    const auto mono = impulseThroughSettledTaps<Mono>(100, 300);
     const float unit = mono[0][100];
     EXPECT_NEAR(unit, 1.0f, 1e-3f);
     expectEchoes(mono[0], {{100, 1.0f}}, unit);
     expectEchoes(mono[1], {{300, 0.5f}}, unit);
     // Stereo: every tap reads both memories.
-    const auto stereo = impulseThroughSettledTaps<2>(100, 300);
+    const auto stereo = impulseThroughSettledTaps<Stereo>(100, 300);
     expectEchoes(stereo[0], {{100, 1.0f}, {300, 0.5f}}, unit);
     expectEchoes(stereo[1], {{100, -1.0f}, {300, -0.5f}}, unit);
     // A tap at the whole memory reads the sample just written: no lag at all.
-    const auto whole = impulseThroughSettledTaps<1>(262144, 262144);
+    const auto whole = impulseThroughSettledTaps<Mono>(262144, 262144);
     EXPECT_NEAR(whole[0][0], 1.0f, 1e-3f);
     EXPECT_NEAR(whole[1][0], 0.5f, 1e-3f);
     expectEchoes(whole[0], {}, unit);
 }
 
-TEST(EchoSamples, DisplayDataPeakAndSuspend) {
-    EchoRig<1> rig;
+TYPED_TEST(EchoSamples, DisplayDataPeakAndSuspend) {
+    using Rig = typename TypeParam::template Rig<1>;
+    Rig rig;
     rig.plain(2, 0.0f, 1.0f);
     rig.engine.setAmplitudeRatio(2.0f);
     rig.engine.setPositionRatio(2.0f);
@@ -166,7 +184,7 @@ TEST(EchoSamples, DisplayDataPeakAndSuspend) {
     }
 
     // The meter holds the highest positive left sum and forgets it when read.
-    EchoRig<1> meter;
+    Rig meter;
     meter.plain(1, 0.0f, 0.0f);
     meter.run({1.0f, 1.0f, 1.0f});
     const float g2 = 0.001f + (1.0f - 0.001f) * 0.001f;
@@ -175,7 +193,7 @@ TEST(EchoSamples, DisplayDataPeakAndSuspend) {
     EXPECT_EQ(meter.engine.takePeak(), 0.0f);
 
     // Suspend drops the echoes still in flight, not the taps.
-    EchoRig<1> held;
+    Rig held;
     held.plain(1, samplesToFraction(100), samplesToFraction(100));
     held.runSilence(100000);
     held.run(std::vector<float>(50, 1.0f));
@@ -185,9 +203,10 @@ TEST(EchoSamples, DisplayDataPeakAndSuspend) {
     EXPECT_EQ(held.engine.tapTimeFraction(0), samplesToFraction(100));
 }
 
-TEST(EchoSamples, ResetLeavesNothingAudibleBehind) {
-    EchoRig<1> used, fresh;
-    auto configure = [](EchoRig<1>& rig) {
+TYPED_TEST(EchoSamples, ResetLeavesNothingAudibleBehind) {
+    using Rig = typename TypeParam::template Rig<1>;
+    Rig used, fresh;
+    auto configure = [](Rig& rig) {
         rig.plain(3, 0.001f, 0.002f);
         rig.engine.setFeedback(0.7f);
         rig.engine.setRandomScale(0.5f);

@@ -78,5 +78,42 @@ TEST(LoadedEchoes, AnImpulseComesBackAtTheTapTimes) {
     EXPECT_NEAR(heardLeft[13106], 0.0f, 1e-6f);
 }
 
+// Every kernel path the processor has, forced through the library's private
+// opcode, at 128 taps with feedback and re-draws: all give the same bits.
+TEST(LoadedEchoes, EveryKernelPathGivesTheSameBits) {
+    test::FakeHost host;
+    for (const char* path : {ORT_ECHOES_MONO, ORT_ECHOES_STEREO}) {
+        std::vector<std::vector<float>> renders;
+        for (VstIntPtr simd : {0, 1}) {
+            Loaded lib(path, host);
+            ASSERT_NE(lib.effect, nullptr) << path;
+            const VstIntPtr initial = lib.call(ortOpSimdPath, 0, -1);
+            if (lib.call(ortOpSimdPath, 0, simd) != simd) continue;  // no AVX2 here
+            lib.call(ortOpRandomReset, 0, 0);
+            AEffect* e = lib.effect;
+            lib.call(effMainsChanged, 0, 1);
+            const std::pair<int, float> settings[] = {{9, 1.0f}, {5, 0.0f}, {6, 0.02f}, {12, 0.5f}, {13, 0.3f},
+                                                      {14, 0.8f}, {15, 0.3f}, {3, 0.6f}};
+            for (auto [index, value] : settings) e->setParameter(e, index, value);
+            std::vector<float> in(512), outL(512), outR(512), all;
+            float* ins[2] = {in.data(), in.data()};
+            float* outs[2] = {outL.data(), outR.data()};
+            float energy = 0.0f;
+            for (int block = 0; block < 100; ++block) {
+                for (int i = 0; i < 512; ++i) in[i] = 0.5f * std::sin(0.05f * static_cast<float>(block * 512 + i));
+                e->processReplacing(e, ins, outs, 512);
+                for (float x : outL) energy += x * x;
+                all.insert(all.end(), outL.begin(), outL.end());
+                all.insert(all.end(), outR.begin(), outR.end());
+            }
+            EXPECT_GT(energy, 1.0f) << path;
+            renders.push_back(all);
+            lib.call(ortOpSimdPath, 0, initial);
+        }
+        ASSERT_FALSE(renders.empty());
+        for (const auto& render : renders) EXPECT_TRUE(render == renders.front()) << path;
+    }
+}
+
 }  // namespace
 }  // namespace ort::echoes

@@ -1,4 +1,5 @@
-// Drives a filter bank block by block with plain vectors, as a host would.
+// Drives a filter bank (the shipped engine or the plain reference) block by
+// block with plain vectors, as a host would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,13 +7,15 @@
 #include <vector>
 
 #include "plugins/prism/FilterBankEngine.h"
+#include "tests/reference/prism/FilterBankEngine.h"
 
 namespace ort::prism {
 
-template <int Channels>
+template <int Channels, template <int> class Engine = FilterBankEngine>
 struct EngineRunner {
+    static constexpr int kChannels = Channels;
     Random random;
-    FilterBankEngine<Channels> engine{random};
+    Engine<Channels> engine{random};
     std::vector<float> out1, out2;
 
     // Replaces out1/out2 with one block; `second` feeds the stereo build.
@@ -32,6 +35,14 @@ struct Build {
     static constexpr int kChannels = C;
 };
 using Builds = ::testing::Types<Build<1>, Build<2>>;
+
+// The two forms of the engine, for tests that hold for both.
+template <template <int> class E>
+struct EngineKind {
+    template <int C>
+    using Runner = EngineRunner<C, E>;
+};
+using EngineKinds = ::testing::Types<EngineKind<reference::FilterBankEngine>, EngineKind<FilterBankEngine>>;
 
 // Full-scale white noise from the project's generator.
 inline std::vector<float> noiseBlock(Random& random, int frames) {

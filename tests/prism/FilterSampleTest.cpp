@@ -1,6 +1,8 @@
 // Sample values worked out from the per-sample steps: noise word, glides,
 // the filters with their two neighbouring coefficients, the sums, the
-// cross-mix and the wet/dry mix, for both builds and every output routing.
+// cross-mix and the wet/dry mix, for both builds and every output routing,
+// in the reference engine and in the shipped one (whose sums over so few
+// filters come out in the same order).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +26,8 @@ const std::vector<float> kFirst = {1.0f, 0.5f, -0.25f, 0.0f, -1.0f};
 const std::vector<float> kSecond = {0.3f, -0.3f, 0.1f, 0.0f, 0.7f};
 constexpr int kFrames = 5;
 
-template <int Channels>
-void setUpTwoLines(EngineRunner<Channels>& bank, float mode) {
+template <class Runner>
+void setUpTwoLines(Runner& bank, float mode) {
     auto& e = bank.engine;
     e.setResonance(0.3f);
     e.setLineCount(2);  // the input scaling follows the count
@@ -91,40 +93,44 @@ struct HandBank {
     }
 };
 
-template <int Channels>
-void expectHandValues(EngineRunner<Channels>& bank, HandBank& hand) {
+template <class Runner>
+void expectHandValues(Runner& bank, HandBank& hand) {
     bank.run(kFirst, kSecond);
     for (int i = 0; i < kFrames; ++i) {
         hand.step(kFirst[i], kSecond[i]);
         EXPECT_EQ(bank.out1[i], hand.out1) << "mode " << hand.mode << " sample " << i;
         EXPECT_EQ(bank.out2[i], hand.out2) << "mode " << hand.mode << " sample " << i;
     }
-    EXPECT_EQ(bank.engine.takeVu(), hand.peak);
-    EXPECT_EQ(bank.engine.takeVu(), 0.0f);
+    EXPECT_EQ(bank.engine.takePeak(), hand.peak);
+    EXPECT_EQ(bank.engine.takePeak(), 0.0f);
 }
 
-template <int Channels>
+template <class Runner>
 void expectHandValues(float mode) {
-    EngineRunner<Channels> bank;
+    Runner bank;
     setUpTwoLines(bank, mode);
-    HandBank hand(Channels, mode, Channels == 1 ? kMonoTwoLines : kStereoTwoLines);
+    HandBank hand(Runner::kChannels, mode, Runner::kChannels == 1 ? kMonoTwoLines : kStereoTwoLines);
     expectHandValues(bank, hand);
 }
 
+template <typename Kind>
+class FilterSamples : public ::testing::Test {};
+TYPED_TEST_SUITE(FilterSamples, EngineKinds);
+
 // 0 low-pass, 0.5 band-pass, 1 high-pass, and a value in between (as a morph
 // leaves it) high-pass too.
-TEST(FilterSamples, MonoBuildByHand) {
-    for (float mode : {0.0f, 0.5f, 1.0f, 0.25f}) expectHandValues<1>(mode);
+TYPED_TEST(FilterSamples, MonoBuildByHand) {
+    for (float mode : {0.0f, 0.5f, 1.0f, 0.25f}) expectHandValues<typename TypeParam::template Runner<1>>(mode);
 }
 
-TEST(FilterSamples, StereoBuildByHand) {
-    for (float mode : {0.0f, 0.5f, 1.0f, 0.25f}) expectHandValues<2>(mode);
+TYPED_TEST(FilterSamples, StereoBuildByHand) {
+    for (float mode : {0.0f, 0.5f, 1.0f, 0.25f}) expectHandValues<typename TypeParam::template Runner<2>>(mode);
 }
 
 // Factors drawn in the warm-up block and kept (no re-draw chance) after it:
 // both filters of a pair are detuned by the pair's factor.
-TEST(FilterSamples, StereoPairSharesItsRandomFactor) {
-    EngineRunner<2> bank;
+TYPED_TEST(FilterSamples, StereoPairSharesItsRandomFactor) {
+    typename TypeParam::template Runner<2> bank;
     Random expected = bank.random;
     bank.engine.setRandomDepth(1.0f);
     bank.engine.setRedrawChance(1.0f);
@@ -140,9 +146,9 @@ TEST(FilterSamples, StereoPairSharesItsRandomFactor) {
     expectHandValues(bank, hand);
 }
 
-TEST(FilterSamples, MonoBuildWithOneOutputBufferWritesOneMix) {
+TYPED_TEST(FilterSamples, MonoBuildWithOneOutputBufferWritesOneMix) {
     for (bool accumulate : {false, true}) {
-        EngineRunner<1> bank;
+        typename TypeParam::template Runner<1> bank;
         setUpTwoLines(bank, 0.5f);
         std::vector<float> out(kFrames, 0.5f);
         const float* inputs[2] = {kFirst.data(), nullptr};
@@ -158,12 +164,12 @@ TEST(FilterSamples, MonoBuildWithOneOutputBufferWritesOneMix) {
 
 // Processing in place and accumulating: each buffer gets what it held plus
 // the mix, so every input must be read before anything is written.
-template <int Channels>
+template <class Runner>
 void expectInPlaceAccumulation() {
-    EngineRunner<Channels> reference;
+    Runner reference;
     setUpTwoLines(reference, 0.0f);
     reference.run(kFirst, kSecond);
-    EngineRunner<Channels> inPlace;
+    Runner inPlace;
     setUpTwoLines(inPlace, 0.0f);
     std::vector<float> left = kFirst, right = kSecond;
     const float* inputs[2] = {left.data(), right.data()};
@@ -175,15 +181,15 @@ void expectInPlaceAccumulation() {
     }
 }
 
-TEST(FilterSamples, InPlaceAccumulation) {
-    expectInPlaceAccumulation<1>();
-    expectInPlaceAccumulation<2>();
+TYPED_TEST(FilterSamples, InPlaceAccumulation) {
+    expectInPlaceAccumulation<typename TypeParam::template Runner<1>>();
+    expectInPlaceAccumulation<typename TypeParam::template Runner<2>>();
 }
 
 // With the wet share at 0 only the dry path sounds: silence plus the noise
 // word, tripled each sample with 16-bit wrap.
-TEST(FilterSamples, SilenceCarriesTheNoiseWord) {
-    EngineRunner<2> bank;
+TYPED_TEST(FilterSamples, SilenceCarriesTheNoiseWord) {
+    typename TypeParam::template Runner<2> bank;
     bank.run(std::vector<float>(12, 0.0f));
     const int words[12] = {3, 9, 27, 81, 243, 729, 2187, 6561, 19683, -6487, -19461, 7153};
     for (int i = 0; i < 12; ++i) {

@@ -2,6 +2,7 @@
 // parameter at its ends, nonsense from the setters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,7 +52,7 @@ TYPED_TEST(HostileInput, ABurstCountsAsSilence) {
         EXPECT_TRUE(std::isfinite(bank.out1[105])) << bad;
         EXPECT_TRUE(std::isfinite(bank.out1[200])) << bad;
         EXPECT_LT(this->largestOutput(bank, 4), kInf) << bad;
-        EXPECT_TRUE(std::isfinite(bank.engine.takeVu())) << bad;
+        EXPECT_TRUE(std::isfinite(bank.engine.takePeak())) << bad;
     }
 }
 
@@ -65,6 +66,43 @@ TYPED_TEST(HostileInput, FullResonanceOnTheLargestBankStaysBounded) {
         bank.engine.setMode(mode);
         EXPECT_LT(this->largestOutput(bank, 200), 4.0f) << mode;
     }
+}
+
+// 1e30 is finite and passes the input cleaning; without a bound the
+// resonant filters would ring at a useless level for seconds. A state past
+// the bound resets the bank like a non-finite one, in both engine forms.
+template <class Runner>
+void expectBackToLevelAfterAHugeBurst(Random& source) {
+    constexpr int kBlock = 4096;
+    constexpr int kSecond = 44100;
+    Runner bank;
+    auto& e = bank.engine;
+    e.setResonance(0.9f);
+    e.setLineCount(64);
+    e.setGainTarget(1.0f);
+    e.setWetDry(1.0f);
+    float before = 0.0f, after = 0.0f;
+    bool allFinite = true;
+    for (int start = -kSecond; start < 2 * kSecond; start += kBlock) {
+        std::vector<float> block = noiseBlock(source, kBlock);
+        for (int i = 0; i < kBlock; ++i)
+            if (start + i >= 0 && start + i < 256) block[i] = 1e30f;
+        bank.run(block, block);
+        for (int i = 0; i < kBlock; ++i)
+            for (float y : {bank.out1[i], bank.out2[i]}) {
+                allFinite = allFinite && std::isfinite(y);
+                if (start + i < 0) before = std::max(before, std::fabs(y));
+                if (start + i >= kSecond) after = std::max(after, std::fabs(y));
+            }
+    }
+    EXPECT_TRUE(allFinite);
+    EXPECT_GT(before, 0.1f);
+    EXPECT_LT(after, 2.0f * before);
+}
+
+TYPED_TEST(HostileInput, AHugeFiniteBurstLeavesTheLevelWithinASecond) {
+    expectBackToLevelAfterAHugeBurst<EngineRunner<TypeParam::kChannels, reference::FilterBankEngine>>(this->source);
+    expectBackToLevelAfterAHugeBurst<EngineRunner<TypeParam::kChannels, FilterBankEngine>>(this->source);
 }
 
 TYPED_TEST(HostileInput, ParametersAtTheirEndsOrNonFinite) {

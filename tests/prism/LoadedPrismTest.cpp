@@ -65,25 +65,39 @@ TEST(LoadedPrism, DescriptorsAndNamesOfBothBuilds) {
     EXPECT_EQ(mono.call(effGetChunk, 0, 0, &data), 29580);
 }
 
-TEST(LoadedPrism, FiltersThroughTheDescriptor) {
+// Every kernel path the processor has, forced through the library's
+// private opcode: each filters, and all give the same bits.
+TEST(LoadedPrism, FiltersThroughTheDescriptorOnEveryPath) {
     test::FakeHost host;
     for (const char* path : {ORT_PRISM_MONO, ORT_PRISM_STEREO}) {
-        Loaded lib(path, host);
-        ASSERT_NE(lib.effect, nullptr) << path;
-        AEffect* e = lib.effect;
-        lib.call(effSetSampleRate, 0, 0, nullptr, 44100.0f);
-        lib.call(effMainsChanged, 0, 1);
-        std::vector<float> in(512), outL(512), outR(512);
-        float* ins[2] = {in.data(), in.data()};
-        float* outs[2] = {outL.data(), outR.data()};
-        float energy = 0.0f;
-        for (int block = 0; block < 100; ++block) {
-            for (int i = 0; i < 512; ++i) in[i] = 0.5f * std::sin(0.05f * static_cast<float>(block * 512 + i));
-            e->processReplacing(e, ins, outs, 512);
-            for (float x : outL) energy += x * x;
+        std::vector<std::vector<float>> renders;
+        for (VstIntPtr simd : {0, 1}) {
+            Loaded lib(path, host);
+            ASSERT_NE(lib.effect, nullptr) << path;
+            const VstIntPtr initial = lib.call(ortOpSimdPath, 0, -1);
+            if (lib.call(ortOpSimdPath, 0, simd) != simd) continue;  // no AVX2 here
+            AEffect* e = lib.effect;
+            lib.call(effSetSampleRate, 0, 0, nullptr, 44100.0f);
+            lib.call(effMainsChanged, 0, 1);
+            e->setParameter(e, 12, 1.0f);  // the largest bank
+            std::vector<float> in(512), outL(512), outR(512), all;
+            float* ins[2] = {in.data(), in.data()};
+            float* outs[2] = {outL.data(), outR.data()};
+            float energy = 0.0f;
+            for (int block = 0; block < 100; ++block) {
+                for (int i = 0; i < 512; ++i) in[i] = 0.5f * std::sin(0.05f * static_cast<float>(block * 512 + i));
+                e->processReplacing(e, ins, outs, 512);
+                for (float x : outL) energy += x * x;
+                all.insert(all.end(), outL.begin(), outL.end());
+                all.insert(all.end(), outR.begin(), outR.end());
+            }
+            EXPECT_GT(energy, 1.0f) << path;
+            EXPECT_GT(lib.call(effGetVu), 0) << path;
+            renders.push_back(all);
+            lib.call(ortOpSimdPath, 0, initial);
         }
-        EXPECT_GT(energy, 1.0f) << path;
-        EXPECT_GT(lib.call(effGetVu), 0) << path;
+        ASSERT_FALSE(renders.empty());
+        for (const auto& render : renders) EXPECT_TRUE(render == renders.front()) << path;
     }
 }
 

@@ -246,10 +246,10 @@ TEST(StasisEngine, ReadsNeverLeaveTheBufferWhateverThePhase) {
 TEST(StasisEngine, VuIsTheLeftWetPeakAndReadingResetsIt) {
     Rig<2> rig;
     rig.run(100, 0.5f, 0.9f);
-    const float peak = rig.engine.takeVu();
+    const float peak = rig.engine.takePeak();
     EXPECT_GT(peak, 0.0f);
     EXPECT_LT(peak, 0.5f * 0.06f);  // the gain glide is still low
-    EXPECT_EQ(rig.engine.takeVu(), 0.0f);
+    EXPECT_EQ(rig.engine.takePeak(), 0.0f);
 }
 
 TEST(StasisEngine, VoiceCountSetsLevelCompensation) {

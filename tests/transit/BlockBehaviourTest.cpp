@@ -42,7 +42,7 @@ TYPED_TEST(BlockBehaviour, SuspendSilencesOnlyTheLinesAndResetRestoresCreation) 
     EngineRig<TestFixture::kChannels> fresh;
     fresh.setMoving();
     this->a.engine().reset();
-    EXPECT_EQ(this->a.engine().takeVuPeak(), 0.0f);
+    EXPECT_EQ(this->a.engine().takePeak(), 0.0f);
     EXPECT_EQ(this->a.run(tone(4000, 0.12f)).left, fresh.run(tone(4000, 0.12f)).left);
     EXPECT_EQ(this->a.engine().delayChange(), fresh.engine().delayChange());
 }

@@ -33,10 +33,10 @@ TYPED_TEST(HostileInput, BurstOfNaNAndInfinityNeverReachesTheLine) {
     for (int i = 0; i < 100; ++i) burst[i] = kNaN, burst[100 + i] = kInf, burst[200 + i] = -kInf;
     EXPECT_TRUE(allFinite(this->rig.run(burst, burst)));
     this->rig.run(tone(16384, 0.05f));
-    this->rig.engine().takeVuPeak();
+    this->rig.engine().takePeak();
     const Stereo after = this->rig.run(tone(30000, 0.05f));
     EXPECT_TRUE(allFinite(after));
-    EXPECT_TRUE(std::isfinite(this->rig.engine().takeVuPeak()));
+    EXPECT_TRUE(std::isfinite(this->rig.engine().takePeak()));
     EXPECT_GT(std::fabs(after.left[12345]) + std::fabs(after.left[23456]), 0.0f) << "still sounding";
 }
 

@@ -24,8 +24,8 @@ TEST(SampleSteps, MonoSourceOnTheListenerFadesInTheOneSampleDelay) {
         EXPECT_EQ(out.right[i], expected[i]) << i;
     }
     EXPECT_EQ(rig.engine().lastDelay(), 1.0f);
-    EXPECT_EQ(rig.engine().takeVuPeak(), dry1 * 2.0f * ((1.0f - 0.5f) * g2));  // sample 2 is the largest
-    EXPECT_EQ(rig.engine().takeVuPeak(), 0.0f);
+    EXPECT_EQ(rig.engine().takePeak(), dry1 * 2.0f * ((1.0f - 0.5f) * g2));  // sample 2 is the largest
+    EXPECT_EQ(rig.engine().takePeak(), 0.0f);
 }
 
 TEST(SampleSteps, MonoSourceAtOneUnitRightReadsBetweenSamples) {
@@ -57,7 +57,7 @@ TEST(SampleSteps, MonoSourceAtOneUnitRightReadsBetweenSamples) {
     EXPECT_EQ(out.left[1], dry2 * (1.0f - w2) + s2 * 0.0f * w2);
     EXPECT_EQ(out.left[2], dry3 * (1.0f - w3) + s3 * 0.0f * w3);
     EXPECT_EQ(rig.engine().delayChange(), d3 / 16384.0f);
-    EXPECT_EQ(rig.engine().takeVuPeak(), 0.0f) << "the VU follows the silent left ear";
+    EXPECT_EQ(rig.engine().takePeak(), 0.0f) << "the VU follows the silent left ear";
 }
 
 TEST(SampleSteps, StereoSourcesMixIntoEachEarByTheirOwnGains) {
