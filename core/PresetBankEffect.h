@@ -214,21 +214,24 @@ public:
         editorRedraw();
     }
 
-
+    // Every text query of a parameter writes a terminated text, empty where
+    // the parameter has nothing to show: a host prints whatever its buffer
+    // held before.
     void getParameterName(VstInt32 index, char* text) override {
-        if (const ParameterRow* row = parameterRow(index))
-            if (row->name) vstStringCopy(text, row->name, kOrtMaxParamTextLen);
+        const ParameterRow* row = parameterRow(index);
+        if (text && row) vstStringCopy(text, row->name ? row->name : "", kOrtMaxParamTextLen);
     }
 
     // The unit a user reads; none while the value follows the host tempo.
     void getParameterLabel(VstInt32 index, char* text) override {
         const ParameterRow* row = parameterRow(index);
-        if (!row) return;
-        vstStringCopy(text, row->kind && !isSyncOn(index) ? row->kind->label : "", kOrtMaxParamTextLen);
+        if (text && row) vstStringCopy(text, row->kind && !isSyncOn(index) ? row->kind->label : "", kOrtMaxParamTextLen);
     }
 
     void getParameterDisplay(VstInt32 index, char* text) override {
-        if (parameterRow(index)) displayValue(index, getParameter(index), text);
+        if (!text || !parameterRow(index)) return;
+        text[0] = '\0';
+        displayValue(index, getParameter(index), text);
     }
 
     float getParameterDefault(VstInt32 index) override {

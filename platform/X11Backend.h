@@ -23,6 +23,10 @@ public:
     ~X11Window() override;
 
     ::Window id() const { return window_; }
+    // The editor's own connection: a client that reads the window back on
+    // another one syncs this first, since the server may not yet have read
+    // the drawing requests that present() only flushed.
+    Display* display() const { return display_; }
 
     void present(const gfx::Surface& surface, const gfx::Rect& area) override;
     void dispatchEvents(WindowEvents& events) override;

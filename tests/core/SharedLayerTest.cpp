@@ -142,7 +142,7 @@ std::string shown(MonoBank& e, VstInt32 index, bool label = false) {
 TEST_F(SharedLayer, TableDrivenTextsFollowSyncAndKinds) {
     EXPECT_EQ(shown(*effect, Layout::kTime), " 250");
     EXPECT_EQ(shown(*effect, Layout::kTime, true), "ms");
-    EXPECT_EQ(shown(*effect, kPresetParam), "untouched");
+    EXPECT_EQ(shown(*effect, kPresetParam), "");
     EXPECT_EQ(shown(*effect, Layout::kLoadSpeed), "off");
     effect->setSyncNote(Layout::kTime, 14);
     effect->setSyncOn(Layout::kTime, true);

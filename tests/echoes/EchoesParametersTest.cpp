@@ -44,8 +44,8 @@ TEST_F(StereoEchoes, NamesDisplaysAndLabels) {
         set(i, 0.0f);
         EXPECT_EQ(display(i), "0.500");
     }
-    // Nothing a host shows: the buffer stays as it was.
-    for (VstInt32 i : {kPreset, kCenter, kWidth}) EXPECT_EQ(display(i), "untouched") << i;
+    // Nothing a host shows: an empty text.
+    for (VstInt32 i : {kPreset, kCenter, kWidth}) EXPECT_EQ(display(i), "") << i;
 }
 
 TEST_F(StereoEchoes, TapCountsAndEqualAmplitudes) {

@@ -22,6 +22,7 @@
 
 #include "gui/EditorLibrary.h"
 #include "platform/FileChooser.h"
+#include "platform/X11Backend.h"
 #include "tests/effect/editor/EditorTestEffect.h"
 #include "tests/effect/editor/TestEditor.h"
 #include "tests/effect/editor/TestEditorLayout.h"
@@ -173,6 +174,10 @@ protected:
         if (children) XFree(children);
         ASSERT_NE(child, 0u);
         idle();
+        // The first picture reaches the server before the tests clear it.
+        auto* window = dynamic_cast<platform::X11Window*>(editor->window());
+        ASSERT_NE(window, nullptr);
+        XSync(window->display(), False);
     }
     void TearDown() override {
         effect.reset();

@@ -1,7 +1,7 @@
-// The X11 backend inside a window of a real X server (Xvfb under CTest, see
-// run_under_xvfb.sh): the editor's child window, what it shows, clicks sent
-// to it, the about box, and a host's bogus window id (the file dialog is in
-// FileChooserTest.cpp). Skipped without a display.
+// The X11 backend inside a window of a real X server (under CTest an Xvfb
+// of each test's own, see run_under_xvfb.sh): the editor's child window,
+// what it shows, clicks sent to it, the about box, and a host's bogus window
+// id (the file dialog is in FileChooserTest.cpp). Skipped without a display.
 // GoogleTest before Xlib, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 // clang-format off
@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/X11Backend.h"
 #include "resources/SharedArt.h"
 #include "tests/effect/editor/EditorTestEffect.h"
 #include "tests/effect/editor/TestEditor.h"
@@ -51,6 +52,14 @@ protected:
 
     VstIntPtr dispatch(VstInt32 opcode, void* ptr = nullptr) { return effect->dispatcher(opcode, 0, 0, ptr, 0.0f); }
     void* hostHandle() const { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(host)); }
+
+    // Returns once the server has handled everything the editor sent on its
+    // own connection: its drawing is then what this connection reads back.
+    void waitForEditorDrawing() {
+        auto* window = dynamic_cast<platform::X11Window*>(static_cast<TestEditor*>(effect->getEditor())->window());
+        ASSERT_NE(window, nullptr);
+        XSync(window->display(), False);
+    }
 
     // The host window's children, as the server sees them.
     std::vector<Window> children() {
@@ -119,7 +128,7 @@ TEST_F(X11Editor, OpensAChildOfTheHostWindowShowsTheEditorAndCloses) {
 
     // The first idle paints what the window's exposure asks for.
     dispatch(effEditIdle);
-    XSync(display, False);
+    waitForEditorDrawing();
     auto* editor = static_cast<TestEditor*>(effect->getEditor());
     XImage* image = XGetImage(display, opened[0], 0, 0, kTestEditorWidth, kTestEditorHeight, AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);

@@ -1,11 +1,14 @@
 #!/bin/sh
 # Runs a command with DISPLAY on a private Xvfb server that lives as long as
-# the command. Without Xvfb the command runs without a display, and tests
-# that need one skip.
+# the command. Listing a GoogleTest program's tests needs no display; any
+# other run fails without Xvfb, as tests skipped for want of a display would
+# pass unseen.
+case " $* " in
+    *" --gtest_list_tests "*) exec "$@" ;;
+esac
 if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "run_under_xvfb: Xvfb is not installed; running without a display" >&2
-    unset DISPLAY
-    exec "$@"
+    echo "run_under_xvfb: Xvfb is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
 fi
 dir=$(mktemp -d) || exit 1
 # Xvfb picks a free display number and writes it to the descriptor. Without
@@ -15,7 +18,7 @@ dir=$(mktemp -d) || exit 1
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 tries=0
-while [ ! -s "$dir/display" ] && [ $tries -lt 100 ]; do
+while [ ! -s "$dir/display" ] && [ $tries -lt 200 ]; do
     sleep 0.05
     tries=$((tries + 1))
 done

@@ -90,6 +90,19 @@ TEST_P(HostileHost, RatesBelowAThousandHertzAreRefused) {
     }
 }
 
+// A host reads its own buffer back: every text query must leave a
+// terminated text there, empty where a parameter has nothing to show (the
+// preset selector, the 2-D control's coordinates, Stasis' switches).
+TEST_P(HostileHost, EveryTextQueryWritesATerminatedText) {
+    for (VstInt32 op : {effGetParamName, effGetParamLabel, effGetParamDisplay})
+        for (VstInt32 i = 0; i < plugin->effect->numParams; ++i) {
+            char text[64];
+            std::memset(text, 'X', sizeof text);
+            plugin->call(op, i, 0, text);
+            EXPECT_LT(strnlen(text, sizeof text), static_cast<size_t>(kOrtMaxParamTextLen)) << op << " " << i;
+        }
+}
+
 // The effects whose records start with a range's two ends.
 using SwappedRange = HostileHost;
 

@@ -21,7 +21,7 @@ TEST_F(StereoPrism, NamesAndLabels) {
     }
     EXPECT_EQ(name(kParameterCount), "untouched");
     EXPECT_EQ(display(kParameterCount), "untouched");
-    for (VstInt32 i : {0, 7, 8}) EXPECT_EQ(display(i), "untouched") << i;
+    for (VstInt32 i : {0, 7, 8}) EXPECT_EQ(display(i), "") << i;
 }
 
 TEST_F(StereoPrism, DisplayTexts) {

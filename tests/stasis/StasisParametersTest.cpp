@@ -9,7 +9,7 @@ TEST_F(StereoStasis, NamesIncludingTheUnnamedOnes) {
     EXPECT_EQ(name(kWetDry), "wet/dry");
     EXPECT_EQ(name(kRanDur), "randur");
     EXPECT_EQ(name(kLoadSpeed), "load speed");
-    for (VstInt32 i : {kCapture, kEditorTriggerA, kEditorTriggerB}) EXPECT_EQ(name(i), "untouched");
+    for (VstInt32 i : {kCapture, kEditorTriggerA, kEditorTriggerB}) EXPECT_EQ(name(i), "");
 }
 
 TEST_F(StereoStasis, DisplayTextsAndLabels) {
@@ -40,9 +40,9 @@ TEST_F(StereoStasis, DisplayTextsAndLabels) {
     set(kRight, 1.0f);
     EXPECT_EQ(display(kRight), "2972");
     EXPECT_EQ(label(kRight), "ms");
-    // These write nothing: the caller's buffer stays as it was.
+    // These show nothing: an empty text, never the caller's old buffer.
     for (VstInt32 i : {kPreset, kCenter, kDuration, kCapture, kEditorTriggerA, kEditorTriggerB})
-        EXPECT_EQ(display(i), "untouched") << i;
+        EXPECT_EQ(display(i), "") << i;
 }
 
 TEST_F(StereoStasis, EditorDisplayDiffersForSliderAndSlideTime) {

@@ -41,8 +41,9 @@ RunResult runOrtHost(const std::vector<std::string>& arguments, const std::strin
     }
     RunResult result;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        result.exitCode = WEXITSTATUS(status);
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     }
     result.out = contents(outPath);
     result.err = contents(errPath);

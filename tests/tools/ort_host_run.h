@@ -6,6 +6,7 @@
 
 struct RunResult {
     int exitCode = -1;  // -1: did not exit normally (a crash)
+    int signal = 0;     // the signal that ended it, when one did
     std::string out;
     std::string err;
 };

@@ -48,8 +48,8 @@ TEST_F(StereoTransit, DisplayTextsAndLabels) {
         EXPECT_EQ(display(c.index), c.text) << c.index << " at " << c.v;
         EXPECT_EQ(label(c.index), c.label) << c.index;
     }
-    // The preset writes nothing for the host; the editor sees 1..16.
-    EXPECT_EQ(display(kPreset), "untouched");
+    // The preset shows the host an empty text; the editor sees 1..16.
+    EXPECT_EQ(display(kPreset), "");
     EXPECT_EQ(label(kPreset), "");
     char text[64];
     effect->getDisplayFor(kPreset, 1.0f, text);
