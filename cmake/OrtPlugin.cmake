@@ -14,7 +14,9 @@ function(ort_add_plugin name)
   else()
     # Hosts' distributions differ: carry libstdc++ and libgcc inside, and
     # hide every symbol but the entry point (visibility alone would leave
-    # the static runtime's symbols exported).
+    # the static runtime's symbols exported). The runtime's exception
+    # reserve is given back when the library is unloaded.
+    target_sources(${name} PRIVATE ${ORT_CMAKE_DIR}/plugin-runtime-release.cpp)
     target_link_options(${name} PRIVATE
       -static-libstdc++ -static-libgcc
       -Wl,--version-script=${ORT_CMAKE_DIR}/plugin-exports.map

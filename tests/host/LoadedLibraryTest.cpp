@@ -23,6 +23,15 @@ public:
     }
     void* symbol(const char* name) const { return handle ? dlsym(handle, name) : nullptr; }
     Entry entry() const { return reinterpret_cast<Entry>(symbol("VSTPluginMain")); }
+    // Whether the library's own image exports `name`: dlsym also finds the
+    // symbols of its dependencies (a sanitizer tree's runtime brings in the
+    // shared C++ runtime).
+    bool exports(const char* name) const {
+        Dl_info own{}, found{};
+        void* address = symbol(name);
+        return address && dladdr(symbol("VSTPluginMain"), &own) && dladdr(address, &found) &&
+               own.dli_fbase == found.dli_fbase;
+    }
     void* handle;
 };
 
@@ -45,9 +54,9 @@ TEST(LoadedLibrary, ExportsTheEntryUnderBothNamesAndHidesTheRest) {
         EXPECT_EQ(library.symbol("main"), library.symbol("VSTPluginMain"))
             << "main forwards to the entry; both must create an effect";
         // Neither the base classes nor the static C++ runtime leak out.
-        EXPECT_EQ(library.symbol("_ZN11AudioEffectD2Ev"), nullptr);
-        EXPECT_EQ(library.symbol("_ZSt4cout"), nullptr);
-        EXPECT_EQ(library.symbol("ortPluginEntry"), nullptr);
+        EXPECT_FALSE(library.exports("_ZN11AudioEffectD2Ev"));
+        EXPECT_FALSE(library.exports("_ZSt4cout"));
+        EXPECT_FALSE(library.exports("ortPluginEntry"));
     }
 }
 
