@@ -31,6 +31,7 @@ public:
     float getVu() override { return engine.takePeak(); }
     // An engine without a suspend keeps ringing across a host's stop.
     void suspend() override {
+        Base::suspend();
         if constexpr (hasSuspend<Engine>(0)) engine.suspend();
     }
 

@@ -94,6 +94,7 @@ public:
                   "preset records are copied byte for byte");
     static_assert(sizeof(Program::name) == kNameLength, "24-byte program name");
     static_assert(Layout::kNumParams <= kSyncRoom, "one sync record per parameter");
+    static_assert(Layout::kNumParams <= 64, "one bit per parameter in a 64-bit mask");
     static_assert(sizeof(Program) % 4 == 0, "streams count 32-bit words");
     static_assert(Layout::kPresetValueOffset % 4 == 0 && Layout::kPresetValueOffset + 4 <= offsetof(Program, presets),
                   "the preset parameter's value lives in the program's head");
@@ -174,18 +175,22 @@ public:
 
     // --- parameters --------------------------------------------------------
 
-    // Every write: the bank's own parameters, then the effect's own, then a
-    // plain value stored and handed to the engine.
+    // Hosts write from their user-interface, automation and audio threads.
+    // A write that finds the state held elsewhere never waits: it is left
+    // for the holder, which takes it when it gives the state back (or the
+    // next audio block does).
     void setParameter(VstInt32 index, float value) override {
         if (index < 0 || index >= kNumParams) return;
-        const float v = beginParameterWrite(index, value);
-        if (!setSharedParameter(index, v) && !writeOwn(index, v)) {
-            store(index, v);
-            updateEngine(index);
+        if (!this->state.tryLock()) {
+            deferredValues[index].store(value, std::memory_order_relaxed);
+            deferredWrites.fetch_or(uint64_t{1} << index, std::memory_order_release);
+            return;
         }
-        editorRedraw();
+        writeParameter(index, value);
+        this->releaseState();
     }
 
+    // Reads only atomic values: any thread, at any time.
     float getParameter(VstInt32 index) override {
         float v = 0.0f;
         if (getSharedParameter(index, v) || readOwn(index, v)) return v;
@@ -208,7 +213,7 @@ public:
             const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
             if (updated[group]) continue;
             updated[group] = true;
-            updateEngine(b.index);
+            engineChanged(b.index);
         }
         afterApply();
         editorRedraw();
@@ -287,7 +292,7 @@ public:
     // instance has processed, not on the wall clock, so an offline export
     // and a real-time playback glide alike.
     virtual void morphStep() {
-        const uint64_t now = processedFrames;
+        const uint64_t now = processedFrames.load(std::memory_order_relaxed);
         if (now == morphFrames) return;
         if (morphPosition < 1.0) {
             const double elapsedMs = static_cast<double>(now - morphFrames) * 1000.0 / static_cast<double>(sampleRate);
@@ -359,6 +364,7 @@ public:
         if (program != curProgram) std::memcpy(current().chain, liveChain, sizeof liveChain);
         curProgram = program;
         Program& p = current();
+        setValue(kPresetParam, presetValue(p));
         std::memcpy(livePresets, p.presets, sizeof livePresets);
         std::memcpy(liveChain, p.chain, sizeof liveChain);
         editorPresetsChanged();
@@ -394,13 +400,17 @@ public:
 
     // --- chunks ------------------------------------------------------------
 
+    // The host reads the chunk after the call: it gets a copy that only
+    // its next request replaces, not records a morph may be writing.
     VstInt32 getChunk(void** data, bool isPreset) override {
         std::memcpy(current().chain, liveChain, sizeof liveChain);
         if (isPreset) {
-            *data = &current();
+            chunkCopy[0] = current();
+            *data = chunkCopy;
             return static_cast<VstInt32>(sizeof(Program));
         }
-        *data = programs;
+        std::memcpy(chunkCopy, programs, sizeof programs);
+        *data = chunkCopy;
         return static_cast<VstInt32>(sizeof programs);
     }
 
@@ -477,11 +487,26 @@ public:
     // Host tempo first (its change re-applies synchronised values), then the
     // block's frames count as processed and one morph step runs while a
     // morph runs, then one refresh request to the editor.
+    // Held elsewhere, the state's news (the tempo, the morph, parameter
+    // writes) wait for the next block, which finds the frames counted.
     void beginBlock(VstInt32 frames) {
+        if (frames > 0) processedFrames.fetch_add(static_cast<uint64_t>(frames), std::memory_order_relaxed);
+        if (!this->state.tryLock()) return;
+        applyDeferredWrites();
         trackHostTempo();
-        if (frames > 0) processedFrames += static_cast<uint64_t>(frames);
         if (morphPosition < 1.0) morphStep();
+        applyEngineChanges();
+        this->releaseState();
         if (editor) editor->postUpdate();
+    }
+
+    // From a host's resume to its suspend the audio thread owns the engine:
+    // other threads leave their engine updates for the start of its next
+    // block. Suspended, the host processes nothing, and updates act at once.
+    void resume() override { engineOnAudioThread.store(true, std::memory_order_relaxed); }
+    void suspend() override {
+        engineOnAudioThread.store(false, std::memory_order_relaxed);
+        applyEngineChanges();
     }
 
     // Whether a process call names every channel this build reads and
@@ -574,6 +599,7 @@ protected:
             // may restart the morph, or it never gets anywhere.
             if (v == presetValue(current())) return true;
             setPresetValue(current(), v);
+            setValue(kPresetParam, v);
             VstInt32 preset = static_cast<VstInt32>(15.0f * v);
             if (preset > kPresetCount - 1) preset = kPresetCount - 1;
             if (morphPosition < 1.0 && morphTarget == preset) return true;
@@ -605,7 +631,7 @@ protected:
 
     // Reads of the same parameters.
     bool getSharedParameter(VstInt32 index, float& value) const {
-        if (index == kPresetParam) value = presetValue(programs[curProgram]);
+        if (index == kPresetParam) value = this->value(kPresetParam);
         else if (index == kSliderParam) value = sliderPosition();
         else if (index == kSpeedParam) value = slideSpeed();
         else if (index == Layout::kLoadSpeedParam) value = loadSpeedOn() ? 1.0f : 0.0f;
@@ -646,6 +672,43 @@ protected:
         setValue(index, v);
         if (b && b->field) current().*(b->field) = v;
     }
+
+    // An engine value derived from a parameter changed: updated now, or at
+    // the audio thread's next block while that thread owns the engine.
+    void engineChanged(VstInt32 index) {
+        if (engineOnAudioThread.load(std::memory_order_relaxed))
+            engineUpdates.fetch_or(uint64_t{1} << index, std::memory_order_relaxed);
+        else
+            updateEngine(index);
+    }
+    bool engineDeferred() const { return engineOnAudioThread.load(std::memory_order_relaxed); }
+
+    // The updates left for the engine, one per engine group in the rows'
+    // order, then the effect's own requests; with the state held.
+    void applyEngineChanges() {
+        const uint64_t due = engineUpdates.exchange(0, std::memory_order_relaxed);
+        if (due) {
+            bool updated[kNumParams] = {};
+            for (int r = 0; r < kNumParams; ++r) {
+                const Binding& b = Layout::kBindings[r];
+                if (!(due & (uint64_t{1} << b.index))) continue;
+                const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
+                if (updated[group]) continue;
+                updated[group] = true;
+                updateEngine(b.index);
+            }
+        }
+        applyEngineRequests();
+    }
+    // The effect's own requests to its engine (new voice draws...).
+    virtual void applyEngineRequests() {}
+
+    void applyDeferredWrites() override {
+        uint64_t due = deferredWrites.exchange(0, std::memory_order_acquire);
+        for (VstInt32 index = 0; due; ++index, due >>= 1)
+            if (due & 1u) writeParameter(index, deferredValues[index].load(std::memory_order_relaxed));
+    }
+    bool hasDeferredWrites() const override { return deferredWrites.load(std::memory_order_relaxed) != 0; }
 
     // The "load speed" switch: live and in the current program.
     void setLoadSpeed(bool on) {
@@ -703,12 +766,13 @@ protected:
     }
 
     Program programs[kProgramCount];
+    Program chunkCopy[kProgramCount];
     Preset livePresets[kPresetCount];
     SyncRecord liveSync[kSyncRoom];
     VstInt32 liveChain[kChainSteps];
     Preset morphTargetPreset;
     float morphSource[kNumParams] = {};
-    uint64_t processedFrames = 0;  // audio frames this instance has processed
+    std::atomic<uint64_t> processedFrames{0};  // audio frames this instance has processed
     uint64_t morphFrames = 0;      // processedFrames at the morph's last step
 
 private:
@@ -733,6 +797,21 @@ private:
     }
 
     std::atomic<float> slots[kNumParams] = {};
+    std::atomic<float> deferredValues[kNumParams] = {};
+    std::atomic<uint64_t> deferredWrites{0};
+    std::atomic<uint64_t> engineUpdates{0};
+    std::atomic<bool> engineOnAudioThread{false};
+
+    // One write, with the state held: the bank's own parameters, then the
+    // effect's own, then a plain value stored and handed to the engine.
+    void writeParameter(VstInt32 index, float value) {
+        const float v = beginParameterWrite(index, value);
+        if (!setSharedParameter(index, v) && !writeOwn(index, v)) {
+            store(index, v);
+            engineChanged(index);
+        }
+        editorRedraw();
+    }
 
     bool writeProgramTo(FILE* stream) {
         if (!stream) return false;
@@ -770,7 +849,7 @@ private:
         else liveSync[kSpeedParam] = keptSpeedSync;
         for (int k = 0; k < morphCount(); ++k) morphSource[k] = current().*morphField(k);
         morphPosition = 0.0;
-        morphFrames = processedFrames;
+        morphFrames = processedFrames.load(std::memory_order_relaxed);
     }
 
     bool convertOlderChunk(const unsigned char* data, size_t size, Program* first, size_t count) {

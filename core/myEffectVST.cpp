@@ -27,6 +27,31 @@ bool myEffectVST::readHostTempo(ort::TempoGrid& grid) {
     return true;
 }
 
+VstIntPtr myEffectVST::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) {
+    // Events come on the audio thread, and the meter reads an atomic: neither
+    // waits for the state.
+    if (opcode == effProcessEvents || opcode == effGetVu)
+        return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    state.lock();
+    const VstIntPtr answer = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    releaseState();
+    return answer;
+}
+
+void myEffectVST::releaseState() {
+    if (!state.outermost()) {
+        state.unlock();
+        return;
+    }
+    // A write left between the last look and the release is taken by the
+    // next holder; looking again after the release leaves none behind while
+    // the state is free.
+    do {
+        applyDeferredWrites();
+        state.unlock();
+    } while (hasDeferredWrites() && state.tryLock());
+}
+
 VstIntPtr myEffectVST::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) {
     switch (opcode) {
         case ortOpClockSetManual:

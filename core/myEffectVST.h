@@ -9,6 +9,7 @@
 
 #include "core/EditorNotices.h"
 #include "core/EffectLibrary.h"
+#include "core/StateLock.h"
 #include "core/TempoSync.h"
 #include "host/AudioEffectX.h"
 
@@ -24,6 +25,9 @@ public:
     myEffectVST(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams,
                 ort::EffectLibrary& library);
 
+    // Every opcode but the audio thread's holds the effect's state (see
+    // StateLock) while it runs.
+    VstIntPtr dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) override;
     VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) override;
     void setEditor(AEffEditor* editor) override;
     void setSampleRate(float rate) override;
@@ -69,8 +73,17 @@ public:
     const ort::TempoGrid& tempoGrid() const { return tempo; }
     // What the editor is to show of preset changes; see EditorNotices.
     ort::EditorNotices& editorNotices() { return notices; }
+    // What the editor holds while it runs on the user-interface thread.
+    ort::StateLock& stateLock() { return state; }
 
 protected:
+    // Gives the state back; an outermost hold first takes the parameter
+    // writes that arrived while it was held.
+    void releaseState();
+    // Parameter writes another thread left while the state was held.
+    virtual void applyDeferredWrites() {}
+    virtual bool hasDeferredWrites() const { return false; }
+
     // Reads the host's tempo and metre; on a change stores them and calls
     // syncChanged. Run at the start of every audio block.
     void trackHostTempo();
@@ -92,6 +105,8 @@ protected:
     ort::SyncRecord* syncTable = nullptr;  // numParams records, owned by the effect
     ort::TempoGrid tempo;
     ort::EditorNotices notices;
+
+    ort::StateLock state;
 
 private:
     ort::EffectLibrary& lib;

@@ -37,7 +37,13 @@ bool MyEditor::fileDialog(bool save, char* path, int size) {
     std::memset(lib.fileBuffer, 0, sizeof lib.fileBuffer);
     std::memcpy(lib.fileBuffer, kPresetPattern, sizeof kPresetPattern);
     const auto mode = save ? platform::FileDialogMode::save : platform::FileDialogMode::open;
-    if (!windowHandle->chooseFile(mode, lib.fileBuffer, sizeof lib.fileBuffer)) return false;
+    // A modal dialog: the state is free while the user chooses.
+    bool chosen;
+    {
+        ort::StateLock::Released released(fx->stateLock());
+        chosen = windowHandle->chooseFile(mode, lib.fileBuffer, sizeof lib.fileBuffer);
+    }
+    if (!chosen) return false;
     // An unterminated or too long answer is refused: a cut path would name
     // another file.
     if (!std::memchr(lib.fileBuffer, '\0', sizeof lib.fileBuffer)) return false;

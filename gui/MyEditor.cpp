@@ -10,11 +10,20 @@
 
 namespace ort::gui {
 
+// A window's events reach the editor from its idle or, on Windows, straight
+// from the host's message loop: either way it holds the effect's state while
+// it draws and acts.
 class MyEditor::Events final : public platform::WindowEvents {
 public:
     explicit Events(MyEditor& editor) : editor_(editor) {}
-    void paint() override { editor_.paint(); }
-    void buttonDown(int x, int y, platform::Modifiers keys) override { editor_.press(x, y, keys); }
+    void paint() override {
+        ort::StateHold hold(editor_.fx->stateLock());
+        editor_.paint();
+    }
+    void buttonDown(int x, int y, platform::Modifiers keys) override {
+        ort::StateHold hold(editor_.fx->stateLock());
+        editor_.press(x, y, keys);
+    }
     void buttonUp(int, int) override { editor_.mouseDownFlag = 0; }
 
 private:
@@ -197,7 +206,14 @@ std::uint32_t MyEditor::now() const {
 bool MyEditor::stillDown() {
     presentIfNeeded();
     if (!windowHandle || releaseTaken) return false;
-    if (const auto message = windowHandle->takeMouseMessage()) {
+    // The poll may wait for the mouse: the state is free meanwhile, so the
+    // audio thread's morph and the host's other writes go on during a drag.
+    std::optional<platform::MouseMessage> message;
+    {
+        ort::StateLock::Released released(fx->stateLock());
+        message = windowHandle->takeMouseMessage();
+    }
+    if (message) {
         mouseX = message->x;
         mouseY = message->y;
         releaseTaken = message->kind == platform::MouseMessageKind::release;
@@ -228,7 +244,10 @@ VstInt32 MyEditor::getControlState(VstInt32, VstInt32*, VstInt32*) { return 0; }
 void MyEditor::onAboutClick() {
     if (!windowHandle) return;
     if (const gfx::Bitmap* picture = resources::sharedBitmap(resources::kAboutPicture))
+    {
+        ort::StateLock::Released released(fx->stateLock());
         windowHandle->showAbout(*picture);
+    }
 }
 
 void MyEditor::copyWindowClassName(const char* name) {

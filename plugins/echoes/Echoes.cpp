@@ -96,15 +96,17 @@ template <int Channels>
 bool Echoes<Channels>::writeOwn(VstInt32 index, float v) {
     if (index != kFirst && index != kLast && index != kCenter && index != kWidth) return false;
     writeTimes(index, v);
-    updateEngine(kFirst);
+    this->engineChanged(kFirst);
     return true;
 }
 
-// The host moves the span, so it reads the span back.
+// The host moves the span, so it reads the span back. The two ends are read
+// one after the other while another thread may be moving them: the span
+// stays within 0..1 whatever pair it reads.
 template <int Channels>
 bool Echoes<Channels>::readOwn(VstInt32 index, float& v) {
     if (index != kLast) return false;
-    v = value(kLast) - value(kFirst);
+    v = clampNormalised(value(kLast) - value(kFirst));
     return true;
 }
 
@@ -206,7 +208,7 @@ void Echoes<Channels>::applySyncedTimes() {
     }
     if (this->isSyncOn(kLast)) last = std::min(first + syncedTime(kLast), 1.0f);
     storeSpan(first, last, true);
-    updateEngine(kFirst);
+    this->engineChanged(kFirst);
 }
 
 template <int Channels>

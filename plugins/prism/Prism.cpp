@@ -123,7 +123,7 @@ bool Prism<Channels>::writeOwn(VstInt32 index, float v) {
         default:
             return false;
     }
-    updateEngine(index);
+    this->engineChanged(index);
     return true;
 }
 

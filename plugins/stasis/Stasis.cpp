@@ -8,6 +8,7 @@
 
 #include "core/LittleEndian.h"
 #include "core/Span.h"
+#include "core/dsp/SharedSample.h"
 #include "gui/EditorFactory.h"
 #include "plugins/stasis/StasisEditor.h"
 
@@ -130,18 +131,17 @@ void Stasis<Channels>::updateEngine(VstInt32 index) {
 // capture switch and the editor's triggers are not values at all.
 template <int Channels>
 bool Stasis<Channels>::writeOwn(VstInt32 index, float v) {
-    StasisEngine<Channels>& engine = this->engine;
     switch (index) {
         case kLeft:
             storeSegment(std::min(v, value(kRight)), value(kRight));
-            updateEngine(kLeft);
-            engine.newStarts();
+            this->engineChanged(kLeft);
+            requestEngine(kNewStarts);
             return true;
         case kRight: {
             const float left = value(kLeft);
             storeSegment(left, syncedRight(left, v > left ? v : left));
-            updateEngine(kLeft);
-            engine.newEnds();
+            this->engineChanged(kLeft);
+            requestEngine(kNewEnds);
             return true;
         }
         case kCenter:
@@ -153,28 +153,27 @@ bool Stasis<Channels>::writeOwn(VstInt32 index, float v) {
             storeSegment(span.low, span.high);
             this->store(kCenter, span.center);
             this->store(kDuration, span.width);
-            updateEngine(kLeft);
-            engine.newStarts();
-            engine.newEnds();
+            this->engineChanged(kLeft);
+            requestEngine(kNewStarts | kNewEnds);
             return true;
         }
         case kPitch:
         case kOffset:
         case kRanPitch:
             this->store(index, v);
-            updateEngine(index);
-            engine.newRates();
+            this->engineChanged(index);
+            requestEngine(kNewRates);
             return true;
         case kRanDur:
             this->store(index, v);
-            updateEngine(index);
-            engine.newStarts();
-            engine.newEnds();
+            this->engineChanged(index);
+            requestEngine(kNewStarts | kNewEnds);
             return true;
         case kCapture:
             // Hosts automate on their audio thread: the switch never waits,
             // and the editor reacts at its next idle.
-            engine.setCaptured(v > 0.5f);
+            captureSwitch.store(v > 0.5f, std::memory_order_relaxed);
+            requestEngine(kCaptureSwitch);
             captureChanges.fetch_add(1, std::memory_order_release);
             return true;
         case kEditorTriggerA:
@@ -195,7 +194,7 @@ bool Stasis<Channels>::writeOwn(VstInt32 index, float v) {
 
 template <int Channels>
 bool Stasis<Channels>::readOwn(VstInt32 index, float& v) {
-    if (index == kCapture) v = this->engine.isCaptured() ? 1.0f : 0.0f;
+    if (index == kCapture) v = captureSwitch.load(std::memory_order_relaxed) ? 1.0f : 0.0f;
     else if (index == kEditorTriggerA || index == kEditorTriggerB)
         v = triggerValue[index - kEditorTriggerA].load(std::memory_order_relaxed);
     else return false;
@@ -240,9 +239,7 @@ void Stasis<Channels>::valuesApplied() {
 
 template <int Channels>
 void Stasis<Channels>::afterApply() {
-    this->engine.newStarts();
-    this->engine.newEnds();
-    this->engine.newRates();
+    requestEngine(kNewStarts | kNewEnds | kNewRates);
 }
 
 template <int Channels>
@@ -274,8 +271,8 @@ void Stasis<Channels>::applyRightSync() {
     const float length = bufferFraction(this->tempo.durationMs(this->liveSync[kRight]), kindContext());
     const float left = value(kLeft);
     storeSegment(left, std::min(1.0f, left + length));
-    updateEngine(kLeft);
-    this->engine.newEnds();
+    this->engineChanged(kLeft);
+    requestEngine(kNewEnds);
 }
 
 template <int Channels>
@@ -302,8 +299,16 @@ int Stasis<Channels>::getOverview(float* values, int count, bool whole) {
 
 template <int Channels>
 void Stasis<Channels>::setBuffer(const float* samples, int32_t writeIndex, bool captured, int channel) {
-    this->engine.loadBuffer(channel, samples);
-    this->engine.setCaptureState(writeIndex, captured);
+    if (channel < 0 || channel >= Channels || !samples) return;
+    StateHold hold(this->state);
+    // Channels arrive one by one; the sound waits whole for the engine.
+    if (!(engineRequests.load(std::memory_order_relaxed) & kSoundLoaded))
+        loadedSound.assign(static_cast<size_t>(Channels) * kBufferLength, 0.0f);
+    std::copy(samples, samples + kBufferLength, loadedSound.begin() + static_cast<std::ptrdiff_t>(channel) * kBufferLength);
+    loadedWriteIndex = writeIndex;
+    loadedCaptured = captured;
+    captureSwitch.store(captured, std::memory_order_relaxed);
+    requestEngine(kSoundLoaded);
     captureChanges.fetch_add(1, std::memory_order_release);
     this->editorRedraw();
 }
@@ -323,8 +328,14 @@ bool Stasis<Channels>::writeSound(FILE* stream) {
     const int16_t captured = this->engine.isCaptured() ? 1 : 0;
     const unsigned char flag[2] = {static_cast<unsigned char>(captured), 0};
     written = written && std::fwrite(flag, 1, 2, stream) == 2;
-    for (int c = 0; c < Channels; ++c)
-        written = written && std::fwrite(this->engine.buffer(c), sizeof(float), kBufferLength, stream) == kBufferLength;
+    // The audio thread may be recording into the buffer: the file gets the
+    // samples as each one stands when read.
+    std::vector<float> samples(kBufferLength);
+    for (int c = 0; c < Channels && written; ++c) {
+        const float* buffer = this->engine.buffer(c);
+        for (int i = 0; i < kBufferLength; ++i) samples[static_cast<size_t>(i)] = dsp::loadShared(buffer + i);
+        written = std::fwrite(samples.data(), sizeof(float), kBufferLength, stream) == kBufferLength;
+    }
     return written;
 }
 
@@ -346,6 +357,30 @@ void Stasis<Channels>::readSound(FILE* stream) {
 }
 
 // --- audio --------------------------------------------------------------------
+
+template <int Channels>
+void Stasis<Channels>::requestEngine(uint32_t requests) {
+    if (this->engineDeferred()) engineRequests.fetch_or(requests, std::memory_order_relaxed);
+    else actOnEngine(requests);
+}
+
+template <int Channels>
+void Stasis<Channels>::applyEngineRequests() {
+    if (const uint32_t requests = engineRequests.exchange(0, std::memory_order_relaxed)) actOnEngine(requests);
+}
+
+template <int Channels>
+void Stasis<Channels>::actOnEngine(uint32_t requests) {
+    StasisEngine<Channels>& engine = this->engine;
+    if (requests & kCaptureSwitch) engine.setCaptured(captureSwitch.load(std::memory_order_relaxed));
+    if ((requests & kSoundLoaded) && loadedSound.size() == static_cast<size_t>(Channels) * kBufferLength) {
+        for (int c = 0; c < Channels; ++c) engine.loadBuffer(c, loadedSound.data() + static_cast<size_t>(c) * kBufferLength);
+        engine.setCaptureState(loadedWriteIndex, loadedCaptured);
+    }
+    if (requests & kNewStarts) engine.newStarts();
+    if (requests & kNewEnds) engine.newEnds();
+    if (requests & kNewRates) engine.newRates();
+}
 
 template <int Channels>
 void Stasis<Channels>::beforeBlock() {

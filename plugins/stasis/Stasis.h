@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 #include "core/EngineEffect.h"
 #include "plugins/stasis/StasisEngine.h"
@@ -65,6 +66,7 @@ protected:
     void afterApply() override;
     // The editor's triggers act on the voices at the start of a block.
     void beforeBlock() override;
+    void applyEngineRequests() override;
 
 private:
     using Base::current;
@@ -80,6 +82,18 @@ private:
     void applyRightSync();
 
     enum PhaseRequest : uint32_t { kResetRequest = 1u << 0, kRandomRequest = 1u << 1 };
+    // What the engine is asked for besides values, in the order it acts.
+    enum EngineRequest : uint32_t {
+        kCaptureSwitch = 1u << 0,
+        kSoundLoaded = 1u << 2,
+        kNewStarts = 1u << 3,
+        kNewEnds = 1u << 4,
+        kNewRates = 1u << 5,
+    };
+    // Acts at once, or at the next block while the audio thread owns the
+    // engine.
+    void requestEngine(uint32_t requests);
+    void actOnEngine(uint32_t requests);
 
     // The ends of the segment an applied program brings, until both are
     // there.
@@ -91,6 +105,14 @@ private:
     std::atomic<float> triggerValue[2] = {0.0f, 0.0f};
     std::atomic<uint32_t> phaseRequests{0};
     std::atomic<uint32_t> captureChanges{0};
+    std::atomic<uint32_t> engineRequests{0};
+    // The capture switch as last written: what the host reads back at once.
+    std::atomic<bool> captureSwitch{false};
+    // A sound read from a file, waiting for the audio thread; touched only
+    // with the state held.
+    std::vector<float> loadedSound;
+    int32_t loadedWriteIndex = 0;
+    bool loadedCaptured = false;
 };
 
 using StasisVST = Stasis<1>;

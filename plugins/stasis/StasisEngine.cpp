@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/dsp/Finite.h"
+#include "core/dsp/SharedSample.h"
 #include "core/dsp/Glide.h"
 #include "core/dsp/SimdPath.h"
 
@@ -86,12 +87,20 @@ void StasisEngine<Channels>::setCaptured(bool on) {
     captured = on;
     if (on) captureOnRequest = true;
     else captureOffRequest = true;
+    publishViews();
+}
+
+template <int Channels>
+void StasisEngine<Channels>::publishViews() {
+    const bool lit = (captured && !captureOffRequest) || (!captured && captureOnRequest);
+    captureView.store((captured ? kViewCaptured : 0u) | (lit ? kViewLit : 0u), std::memory_order_relaxed);
+    writeView.store(writeIndex, std::memory_order_relaxed);
 }
 
 template <int Channels>
 void StasisEngine<Channels>::loadBuffer(int channel, const float* samples) {
     if (channel < 0 || channel >= Channels || !buffers[channel] || !samples) return;
-    for (int i = 0; i < kBufferLength; ++i) buffers[channel][i] = dsp::cleanSample(samples[i]);
+    for (int i = 0; i < kBufferLength; ++i) dsp::storeShared(&buffers[channel][i], dsp::cleanSample(samples[i]));
 }
 
 template <int Channels>
@@ -102,6 +111,7 @@ void StasisEngine<Channels>::setCaptureState(int32_t index, bool on) {
     captured = on;
     // An index read from a stream is only ever a position inside the buffer.
     writeIndex = on ? (index & kBufferMask) : 0;
+    publishViews();
 }
 
 template <int Channels>
@@ -197,6 +207,7 @@ void StasisEngine<Channels>::process(const float* const* inputs, float* const* o
                          : renderLive(inputs, outputs, done, rest, accumulate, peak);
     }
     vu.store(std::max(vu.load(std::memory_order_relaxed), peak), std::memory_order_relaxed);
+    publishViews();
 }
 
 template <int Channels>
@@ -229,7 +240,7 @@ int StasisEngine<Channels>::renderLive(const float* const* inputs, float* const*
                 captureOffRequest = false;
             }
         }
-        for (int c = 0; c < Channels; ++c) buffers[c][writeIndex] = x[c];
+        for (int c = 0; c < Channels; ++c) dsp::storeShared(&buffers[c][writeIndex], x[c]);
         if (!captured) {
             emit(inputs, outputs, i, nz, x[0], x[Channels - 1], accumulate, peak);
             continue;
@@ -274,8 +285,8 @@ void StasisEngine<Channels>::recordLive(const float* const* inputs, float* const
         const float inR = dsp::cleanSample(inRight[t]);
         const float xL = inL + nz;
         const float xR = inR + nz;
-        recordLeft[index] = xL;
-        if constexpr (Channels == 2) recordRight[index] = xR;
+        dsp::storeShared(&recordLeft[index], xL);
+        if constexpr (Channels == 2) dsp::storeShared(&recordRight[index], xR);
         const float wetL = xL * gain;
         const float wetR = xR * gain;
         peak = std::max(peak, wetL);
@@ -442,17 +453,17 @@ int StasisEngine<Channels>::overview(float* values, int count, bool whole, uint3
     if (!ok() || !values || count <= 0) return 0;
     const int run = std::max(1, static_cast<int>(std::lround(static_cast<double>(kBufferLength) / count)));
     int n = count;
-    int first = writeIndex;
+    int first = writePosition();
     if (!whole) {
         const long elapsed = std::min<long>(std::lround(elapsedMs * 44100.0 * 0.001), kBufferLength);
         n = std::min(count, static_cast<int>(static_cast<double>(elapsed) / run + 0.5));
-        first = writeIndex - n * run;
+        first = first - n * run;
     }
     for (int k = 0; k < n; ++k) {
         float peak = 0.0f;
         for (int j = 0; j < run; ++j) {
             const int index = (first + k * run + j) & kBufferMask;
-            for (int c = 0; c < Channels; ++c) peak = std::max(peak, std::fabs(buffers[c][index]));
+            for (int c = 0; c < Channels; ++c) peak = std::max(peak, std::fabs(dsp::loadShared(&buffers[c][index])));
         }
         values[k] = std::min(peak, 1.0f);
     }

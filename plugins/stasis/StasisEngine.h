@@ -67,16 +67,16 @@ public:
     // --- capture -----------------------------------------------------------
     // The switch: the state changes at once, the crossfade follows.
     void setCaptured(bool on);
-    bool isCaptured() const { return captured; }
-    bool isCapturedOrFading() const {
-        return (captured && !captureOffRequest) || (!captured && captureOnRequest);
-    }
+    // What other threads read of the capture, as the last block (or change)
+    // left it.
+    bool isCaptured() const { return captureView.load(std::memory_order_relaxed) & kViewCaptured; }
+    bool isCapturedOrFading() const { return captureView.load(std::memory_order_relaxed) & kViewLit; }
     // A captured sound loaded from a file (`samples` may be null for a
     // channel the stream did not carry).
     void loadBuffer(int channel, const float* samples);
     void setCaptureState(int32_t writeIndex, bool captured);
     const float* buffer(int channel) const { return buffers[channel].get(); }
-    int32_t writePosition() const { return writeIndex; }
+    int32_t writePosition() const { return writeView.load(std::memory_order_relaxed); }
 
     // --- voices ------------------------------------------------------------
     void resetVoices();
@@ -138,8 +138,14 @@ private:
     void emit(const float* const* inputs, float* const* outputs, int frame, float nz, float wetL, float wetR,
               bool accumulate, float& peak) const;
 
+    // The capture state and write position other threads read.
+    void publishViews();
+    enum : unsigned { kViewCaptured = 1u, kViewLit = 2u };
+
     Random& random;
     std::unique_ptr<float[]> buffers[Channels];
+    std::atomic<unsigned> captureView{0};
+    std::atomic<int32_t> writeView{0};
     int32_t writeIndex = 0;
     bool captured = false;
     bool captureOnRequest = false;

@@ -52,7 +52,7 @@ template <int Channels>
 bool Transit<Channels>::writeOwn(VstInt32 index, float v) {
     if (!this->isSyncOn(index)) return false;
     storeValue(index, snap(index, v));
-    updateEngine(index);
+    this->engineChanged(index);
     return true;
 }
 
@@ -116,8 +116,8 @@ void Transit<Channels>::updateEngine(VstInt32 index) {
 template <int Channels>
 void Transit<Channels>::setSampleRate(float rate) {
     Base::setSampleRate(rate);
-    updateEngine(kTime);
-    updateEngine(kCircFre);
+    this->engineChanged(kTime);
+    this->engineChanged(kCircFre);
 }
 
 template <int Channels>
@@ -193,7 +193,7 @@ void Transit<Channels>::setSyncOn(VstInt32 index, bool on) {
     Base::setSyncOn(index, on);
     if (this->isSyncOn(index)) {
         applySync(index, "%f");
-        updateEngine(index);
+        this->engineChanged(index);
     }
     announceIfChanged(index, before);
 }
@@ -206,7 +206,7 @@ void Transit<Channels>::syncChanged() {
     for (VstInt32 index : {kCircFre, kTime, kInterSpd}) {
         if (!this->isSyncOn(index)) continue;
         applySync(index, "%5.2f");
-        updateEngine(index);
+        this->engineChanged(index);
     }
     this->editorRedraw();
 }
