@@ -6,6 +6,7 @@
 
 #include <type_traits>
 
+#include "core/dsp/Finite.h"
 #include "plugins/prism/StateBound.h"
 
 namespace ort::prism::kernel {

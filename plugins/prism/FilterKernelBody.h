@@ -14,10 +14,10 @@
 //   halfSums             (l0 + l2) + (l1 + l3) and (l4 + l6) + (l5 + l7)
 // The smallest banks take four-lane SSE operations on every path.
 //
-// The body calls no inline function from another header but intrinsics,
-// which are always inlined: the linker keeps one copy of any other inline
-// function for the whole library, and a copy compiled for AVX2 must never
-// run on the baseline path.
+// The body calls no inline function from another header but intrinsics and
+// the input cleaning, which are always inlined: the linker keeps one copy of
+// any other inline function for the whole library, and a copy compiled for
+// AVX2 must never run on the baseline path.
 //
 // Per frame, exactly as the plain loop: clean the inputs, advance the noise
 // word and the glides, drive every filter, sum the chosen output of the even
@@ -30,7 +30,7 @@
 constexpr float kGainGlide = 0.001f;
 constexpr float kWetGlide = 0.0005f;
 
-inline __attribute__((always_inline)) float cleaned(float x) { return __builtin_isfinite(x) ? x : 0.0f; }
+inline __attribute__((always_inline)) float cleaned(float x) { return dsp::cleanSample(x); }
 
 inline __attribute__((always_inline)) float driveWithinLimit(float drive) {
     if (drive > kStateLimit) return kStateLimit;

@@ -17,7 +17,9 @@ public:
     void store(int position, float value) { samples[position & kDelayLineMask] = value; }
 
     // Two-point linear interpolation `delay` samples behind `position`;
-    // delay must be a finite number in 0..16384. The masks matter: when
+    // delay must be a finite number in 0..16384, and the samples cleaned
+    // input (dsp::cleanSample): b − a of two samples near the float limit
+    // with opposite signs would overflow to infinity. The masks matter: when
     // position − delay is a hair below zero, adding 16384 rounds to exactly
     // 16384 in float, one past the last sample.
     float readBehind(int position, float delay) const {

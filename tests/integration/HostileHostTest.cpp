@@ -1,11 +1,13 @@
 // What a careless or hostile host may do to any deliverable, through the
-// entry point: null channel pointers, absurd sample rates, records whose
-// range ends are swapped.
+// entry point: null channel pointers, non-finite and huge input, absurd
+// sample rates, records whose range ends are swapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct Deliverable {
     const char* library;
     // The parameters of a range's two ends, or -1.
     VstInt32 low, high;
+    // Its heaviest setting ("index=value ..."), the capture switch (or -1)
+    // and how long its memory may keep a burst, in seconds.
+    const char* heavy = "";
+    VstInt32 capture = -1;
+    float memorySeconds = 0.0f;
 };
 
 std::ostream& operator<<(std::ostream& out, const Deliverable& d) { return out << d.library; }
@@ -72,6 +79,59 @@ TEST_P(HostileHost, NonFiniteInputNeverReachesTheOutput) {
         e->processReplacing(e, inputs, outputs, kFrames);
         for (int i = 0; i < kFrames; ++i) nonFinite += !std::isfinite(left[i]) + !std::isfinite(right[i]);
         std::fill(in.begin(), in.end(), 0.0f);
+    }
+    EXPECT_EQ(nonFinite, 0);
+}
+
+// Finite input near the largest float, at the heaviest setting: every sum
+// of taps, voices or filters and every interpolation between two samples of
+// opposite sign stays finite, and once the burst has left the engine's
+// memory the output is back at an ordinary level.
+TEST_P(HostileHost, HugeFiniteInputNeverMakesANonFiniteOutput) {
+    AEffect* e = plugin->effect;
+    const Deliverable& d = GetParam();
+    int index = 0, used = 0;
+    float value = 0.0f;
+    for (const char* p = d.heavy; std::sscanf(p, "%d=%f%n", &index, &value, &used) == 2; p += used)
+        e->setParameter(e, index, value);
+    constexpr float kMax = std::numeric_limits<float>::max();
+    // 512 frames each, frame i taking pattern[i & 1]: steady and
+    // alternating signs of the largest float, of 2.4e38 and of 1e30.
+    const float patterns[][2] = {{kMax, kMax},   {-kMax, -kMax},       {2.4e38f, 2.4e38f}, {-2.4e38f, -2.4e38f},
+                                 {kMax, -kMax},  {2.4e38f, -2.4e38f},  {1e30f, -1e30f},    {1e30f, 1e30f}};
+    std::vector<float> burst;
+    for (const auto& pattern : patterns)
+        for (int i = 0; i < 512; ++i) burst.push_back(pattern[i & 1]);
+    std::vector<float> tone(4096), left(4096), right(4096);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.25f * std::sin(0.05f * static_cast<float>(i));
+    int nonFinite = 0;
+    float peak = 0.0f;
+    auto render = [&](float* in, int frames) {
+        float* inputs[2] = {in, in};
+        float* outputs[2] = {left.data(), right.data()};
+        e->processReplacing(e, inputs, outputs, frames);
+        peak = 0.0f;
+        for (int i = 0; i < frames; ++i) {
+            nonFinite += !std::isfinite(left[i]) + !std::isfinite(right[i]);
+            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+        }
+    };
+    auto seconds = [&](float s) {
+        for (int done = 0; done < static_cast<int>(s * 44100.0f); done += 4096) render(tone.data(), 4096);
+    };
+    seconds(2.0f);  // the loops and glides at their level
+    for (int block : {1, 64, 4096}) {
+        seconds(0.5f);
+        const float ordinary = peak;
+        for (int at = 0; at < static_cast<int>(burst.size()); at += block) render(burst.data() + at, block);
+        if (d.capture >= 0) {
+            // The burst replayed by every voice, then released.
+            e->setParameter(e, d.capture, 1.0f);
+            seconds(0.5f);
+            e->setParameter(e, d.capture, 0.0f);
+        }
+        seconds(d.memorySeconds);
+        EXPECT_LT(peak, 2.0f * ordinary + 1.0f) << "block " << block;
     }
     EXPECT_EQ(nonFinite, 0);
 }
@@ -130,15 +190,23 @@ TEST_P(SwappedRange, AChunkWithTheEndsSwappedReadsBackNoNegativeWidth) {
     EXPECT_LE(e->getParameter(e, GetParam().low), e->getParameter(e, GetParam().high));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDeliverable, HostileHost,
-                         testing::Values(Deliverable{ORT_PLUGIN_DIR "/stasis/Stasis.so", 5, 6},
-                                         Deliverable{ORT_PLUGIN_DIR "/stasis/StasisStereo.so", 5, 6},
-                                         Deliverable{ORT_PLUGIN_DIR "/echoes/Echoes.so", -1, -1},
-                                         Deliverable{ORT_PLUGIN_DIR "/echoes/EchoesStereo.so", -1, -1},
-                                         Deliverable{ORT_PLUGIN_DIR "/prism/Prism.so", 5, 6},
-                                         Deliverable{ORT_PLUGIN_DIR "/prism/PrismStereo.so", 5, 6},
-                                         Deliverable{ORT_PLUGIN_DIR "/transit/Transit.so", -1, -1},
-                                         Deliverable{ORT_PLUGIN_DIR "/transit/TransitStereo.so", -1, -1}));
+// Everything loud, half wet (both paths sound), most taps, voices or
+// filters, full feedback or resonance; Transit's source moving.
+constexpr const char* kStasisHeavy = "3=0.5 4=1 5=0 6=1 9=1 11=1 13=1";
+constexpr const char* kEchoesHeavy = "3=0.5 4=1 5=0 6=0.05 9=1 14=1";
+constexpr const char* kPrismHeavy = "3=1 4=0.5 12=1 13=1 14=1";
+constexpr const char* kTransitHeavy = "3=0.5 4=1 6=1 8=1 9=0.7";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDeliverable, HostileHost,
+    testing::Values(Deliverable{ORT_PLUGIN_DIR "/stasis/Stasis.so", 5, 6, kStasisHeavy, 15, 0.1f},
+                    Deliverable{ORT_PLUGIN_DIR "/stasis/StasisStereo.so", 5, 6, kStasisHeavy, 15, 0.1f},
+                    Deliverable{ORT_PLUGIN_DIR "/echoes/Echoes.so", -1, -1, kEchoesHeavy, -1, 7.0f},
+                    Deliverable{ORT_PLUGIN_DIR "/echoes/EchoesStereo.so", -1, -1, kEchoesHeavy, -1, 7.0f},
+                    Deliverable{ORT_PLUGIN_DIR "/prism/Prism.so", 5, 6, kPrismHeavy, -1, 1.0f},
+                    Deliverable{ORT_PLUGIN_DIR "/prism/PrismStereo.so", 5, 6, kPrismHeavy, -1, 1.0f},
+                    Deliverable{ORT_PLUGIN_DIR "/transit/Transit.so", -1, -1, kTransitHeavy, -1, 0.5f},
+                    Deliverable{ORT_PLUGIN_DIR "/transit/TransitStereo.so", -1, -1, kTransitHeavy, -1, 0.5f}));
 INSTANTIATE_TEST_SUITE_P(LeftAndRight, SwappedRange,
                          testing::Values(Deliverable{ORT_PLUGIN_DIR "/stasis/Stasis.so", 5, 6},
                                          Deliverable{ORT_PLUGIN_DIR "/stasis/StasisStereo.so", 5, 6},
