@@ -152,17 +152,11 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
     const float blockGainTarget = gainTarget;
     const EchoKernels& kernels = echoKernels(dsp::simdPath());
     float blockPeak = 0.0f;
-    auto framesFrom = [frames](int done) {
-        return frames - done < SubBlockPlan::kFrames ? frames - done : SubBlockPlan::kFrames;
-    };
-    int heard = 0;
-    plans[heard].make(switcher, amplitudes, count, framesFrom(0), (writeIndex + 1) & kEchoMemoryMask, Channels == 1);
     for (int done = 0; done < frames;) {
-        const int n = framesFrom(done);
-        const int ahead = done + n < frames ? framesFrom(done + n) : 0;
-        SubBlockPlan& plan = plans[heard];
-        SubBlockPlan& next = plans[1 - heard];
-        sumLongTaps(kernels, plan, n);
+        const int n = frames - done < SubBlockPlan::kFrames ? frames - done : SubBlockPlan::kFrames;
+        plan.make(switcher, amplitudes, count, n, (writeIndex + 1) & kEchoMemoryMask, Channels == 1);
+        sumLongTaps(kernels, n);
+        for (int c = 0; c < Channels; ++c) kernels.clean(inputs[c] + done, dry[c].data(), n);
 
         // Once both glides stand still (their step rounds away) they stay
         // so for the rest of the block, and the frames skip them.
@@ -170,21 +164,16 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
         float nextGain = gainNow, nextWet = wetNow;
         dsp::glide(nextGain, blockGainTarget, 0.001f);
         dsp::glide(nextWet, wetDry, 0.0005f);
-        if (ahead > 0) next.begin(switcher);
         if (nextGain == gainNow && nextWet == wetNow) {
             wets.fill(wetNow);
-            runFrames<false>(plan, inputs[0] + done, inputs[Channels - 1] + done, n, norm, blockGainTarget, next,
-                             ahead, blockPeak);
+            runFrames<false>(n, norm, blockGainTarget, blockPeak);
         } else {
-            runFrames<true>(plan, inputs[0] + done, inputs[Channels - 1] + done, n, norm, blockGainTarget, next,
-                            ahead, blockPeak);
+            runFrames<true>(n, norm, blockGainTarget, blockPeak);
         }
-        if (ahead > 0)
-            next.finish(amplitudes, switcher, count, ahead, (writeIndex + 1) & kEchoMemoryMask, Channels == 1);
 
         EchoMix mix{};
-        mix.inputs[0] = inputs[0] + done;
-        mix.inputs[1] = inputs[Channels - 1] + done;
+        mix.inputs[0] = dry[0].data();
+        mix.inputs[1] = dry[Channels - 1].data();
         mix.outputs[0] = outputs[0] + done;
         mix.outputs[1] = outputs[1] + done;
         mix.a = sums[0].data();
@@ -197,7 +186,6 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
         mix.oneBuffer = Channels == 1 && outputs[0] == outputs[1];
         kernels.mix(mix);
         done += n;
-        heard = 1 - heard;
     }
 
     // The inputs are cleaned and the fed-back signal limited, so only a NaN
@@ -216,7 +204,7 @@ void EchoEngine<Channels>::process(const float* const* inputs, float* const* out
 }
 
 template <int Channels>
-void EchoEngine<Channels>::sumLongTaps(const EchoKernels& kernels, const SubBlockPlan& plan, int frames) {
+void EchoEngine<Channels>::sumLongTaps(const EchoKernels& kernels, int frames) {
     if constexpr (Channels == 1) {
         // Even taps sound left, odd taps right, both from the one memory.
         for (int side = 0; side < 2; ++side) {
@@ -233,9 +221,7 @@ void EchoEngine<Channels>::sumLongTaps(const EchoKernels& kernels, const SubBloc
 
 template <int Channels>
 template <bool Gliding>
-void EchoEngine<Channels>::runFrames(SubBlockPlan& plan, const float* inLeftBuffer, const float* inRightBuffer,
-                                     int frames, float norm, float blockGainTarget, SubBlockPlan& next, int ahead,
-                                     float& blockPeak) {
+void EchoEngine<Channels>::runFrames(int frames, float norm, float blockGainTarget, float& blockPeak) {
     // Locals, not members: the memory writes could alias any float member,
     // which would keep the feedback loop going through memory.
     FeedbackGovernor loop = governor;
@@ -247,7 +233,10 @@ void EchoEngine<Channels>::runFrames(SubBlockPlan& plan, const float* inLeftBuff
     float highest = blockPeak;
     const float wetTarget = wetDry;
     const float feedbackAmount = feedback;
-    const int count = taps;
+    float* const firstMemory = memories[0].data();
+    float* const secondMemory = memories[Channels - 1].data();
+    const float* const firstDry = dry[0].data();
+    const float* const secondDry = dry[Channels - 1].data();
     // The counts as locals too: a replayed move writes through a pointer
     // the compiler cannot tell apart from them.
     const TapGroup& firstGroup = plan.group(0);
@@ -263,65 +252,67 @@ void EchoEngine<Channels>::runFrames(SubBlockPlan& plan, const float* inLeftBuff
     const bool anySerial = firstSerialCount + secondSerialCount + firstZeroLagCount + secondZeroLagCount > 0;
     float* sumsA = sums[0].data();
     float* sumsB = sums[1].data();
+    const auto at = [](int position) { return static_cast<unsigned>(position) & kEchoMemoryMask; };
 
-    for (int f = 0; f < frames; ++f) {
-        if constexpr (Gliding) {
-            dsp::glide(gain, blockGainTarget, 0.001f);
-            dsp::glide(wetShare, wetTarget, 0.0005f);
-            wets[f] = wetShare;
+    // Runs of frames between the switcher's moves, each move replayed at
+    // its frame.
+    for (int f = 0;;) {
+        const int moveFrame = plan.nextMoveFrame();
+        for (const int end = moveFrame < frames ? moveFrame : frames; f < end; ++f) {
+            if constexpr (Gliding) {
+                dsp::glide(gain, blockGainTarget, 0.001f);
+                dsp::glide(wetShare, wetTarget, 0.0005f);
+                wets[f] = wetShare;
+            }
+            const float g = gain * norm;
+            const float fb = limitedFeedback((a + b) * feedbackAmount * loop.gain() * norm);
+            const float d = loop.step(fb);
+            w = (w + 1) & kEchoMemoryMask;
+            float sumA = sumsA[f];
+            float sumB = sumsB[f];
+
+            if constexpr (Channels == 1) {
+                // The mono build feeds back the raw signal; even taps sound
+                // left (the first group), odd taps right.
+                const float written = limitedToMemory(firstDry[f] + fb);
+                firstMemory[w] = written;
+                if (anySerial) {
+                    for (int k = 0; k < firstSerialCount; ++k)
+                        sumA += firstSerial[k].coefficient * firstMemory[at(w - firstSerial[k].lag)];
+                    for (int k = 0; k < secondSerialCount; ++k)
+                        sumB += secondSerial[k].coefficient * firstMemory[at(w - secondSerial[k].lag)];
+                    for (int k = 0; k < firstZeroLagCount; ++k) sumA += firstZeroLag[k] * written;
+                    for (int k = 0; k < secondZeroLagCount; ++k) sumB += secondZeroLag[k] * written;
+                }
+            } else {
+                // The stereo build feeds back without the loop's slow mean,
+                // so a DC offset cannot build up in both memories; every tap
+                // reads both.
+                const float writtenLeft = limitedToMemory(firstDry[f] + d);
+                const float writtenRight = limitedToMemory(secondDry[f] + d);
+                firstMemory[w] = writtenLeft;
+                secondMemory[w] = writtenRight;
+                if (anySerial) {
+                    for (int k = 0; k < firstSerialCount; ++k) {
+                        const SerialTap& tap = firstSerial[k];
+                        const unsigned read = at(w - tap.lag);
+                        sumA += tap.coefficient * firstMemory[read];
+                        sumB += tap.coefficient * secondMemory[read];
+                    }
+                    for (int k = 0; k < firstZeroLagCount; ++k) {
+                        sumA += firstZeroLag[k] * writtenLeft;
+                        sumB += firstZeroLag[k] * writtenRight;
+                    }
+                }
+            }
+            a = sumA * g;
+            b = sumB * g;
+            sumsA[f] = a;
+            sumsB[f] = b;
+            if (a > highest) highest = a;
         }
-        // Independent of the loop: runs in the shadow of its latency.
-        if (f < ahead) {
-            const int tap = switcher.step(count);
-            if (tap >= 0) next.note(f, tap, switcher);
-        }
-        const float g = gain * norm;
+        if (f == frames) break;
         plan.replayMove(f, amplitudes);
-        const float fb = limitedFeedback((a + b) * feedbackAmount * loop.gain() * norm);
-        const float d = loop.step(fb);
-        w = (w + 1) & kEchoMemoryMask;
-        float sumA = sumsA[f];
-        float sumB = sumsB[f];
-
-        if constexpr (Channels == 1) {
-            // The mono build feeds back the raw signal.
-            EchoMemory& memory = memories[0];
-            const float written = limitedToMemory(dsp::cleanSample(inLeftBuffer[f]) + fb);
-            memory.at(w) = written;
-            if (anySerial) {
-                for (int k = 0; k < firstSerialCount; ++k)
-                    sumA += firstSerial[k].coefficient * memory.at(w - firstSerial[k].lag);
-                for (int k = 0; k < secondSerialCount; ++k)
-                    sumB += secondSerial[k].coefficient * memory.at(w - secondSerial[k].lag);
-                for (int k = 0; k < firstZeroLagCount; ++k) sumA += firstZeroLag[k] * written;
-                for (int k = 0; k < secondZeroLagCount; ++k) sumB += secondZeroLag[k] * written;
-            }
-        } else {
-            // The stereo build feeds back without the loop's slow mean, so a
-            // DC offset cannot build up in both memories; every tap reads both.
-            EchoMemory& leftMemory = memories[0];
-            EchoMemory& rightMemory = memories[1];
-            const float writtenLeft = limitedToMemory(dsp::cleanSample(inLeftBuffer[f]) + d);
-            const float writtenRight = limitedToMemory(dsp::cleanSample(inRightBuffer[f]) + d);
-            leftMemory.at(w) = writtenLeft;
-            rightMemory.at(w) = writtenRight;
-            if (anySerial) {
-                for (int k = 0; k < firstSerialCount; ++k) {
-                    const SerialTap& tap = firstSerial[k];
-                    sumA += tap.coefficient * leftMemory.at(w - tap.lag);
-                    sumB += tap.coefficient * rightMemory.at(w - tap.lag);
-                }
-                for (int k = 0; k < firstZeroLagCount; ++k) {
-                    sumA += firstZeroLag[k] * writtenLeft;
-                    sumB += firstZeroLag[k] * writtenRight;
-                }
-            }
-        }
-        a = sumA * g;
-        b = sumB * g;
-        sumsA[f] = a;
-        sumsB[f] = b;
-        if (a > highest) highest = a;
     }
 
     governor = loop;

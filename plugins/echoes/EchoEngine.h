@@ -101,15 +101,13 @@ private:
     void rebuildTargetTimes(int count);
     void clearMemories();
     void recoverFromNonFinite();
-    // The kernel's sums of a sub-block's long taps, into sums.
-    void sumLongTaps(const EchoKernels& kernels, const SubBlockPlan& plan, int frames);
-    // One sub-block's feedback loop, frame by frame, after its plan and the
-    // kernel sums: turns the sums into the sides' tap sums. Meanwhile it
-    // steps the switcher over the next sub-block's first `ahead` frames for
-    // its plan. Without Gliding the gain and wet glides stand still.
+    // The kernel's sums of the sub-block's long taps, into sums.
+    void sumLongTaps(const EchoKernels& kernels, int frames);
+    // The sub-block's feedback loop, frame by frame, after its plan and the
+    // kernel sums: turns the sums into the sides' tap sums. Without Gliding
+    // the gain and wet glides stand still.
     template <bool Gliding>
-    void runFrames(SubBlockPlan& plan, const float* inLeft, const float* inRight, int frames, float norm,
-                   float blockGainTarget, SubBlockPlan& next, int ahead, float& blockPeak);
+    void runFrames(int frames, float norm, float blockGainTarget, float& blockPeak);
 
     std::array<EchoMemory, Channels> memories;
     TapSwitcher switcher;
@@ -140,11 +138,12 @@ private:
     std::atomic<float> peak{0.0f};
     static_assert(std::atomic<float>::is_always_lock_free, "the audio thread must not wait for the meter");
 
-    // The sub-block being heard and the next one.
-    std::array<SubBlockPlan, 2> plans;
-    // Per frame of a sub-block: the kernel's sums of the long taps for each
-    // side, which the frames then turn into the sides' tap sums; and the
-    // wet share.
+    // The sub-block being heard.
+    SubBlockPlan plan;
+    // Per frame of a sub-block: the input as cleaned; the kernel's sums of
+    // the long taps for each side, which the frames then turn into the
+    // sides' tap sums; and the wet share.
+    std::array<float, SubBlockPlan::kFrames> dry[Channels]{};
     std::array<float, SubBlockPlan::kFrames> sums[2]{};
     std::array<float, SubBlockPlan::kFrames> wets{};
 };

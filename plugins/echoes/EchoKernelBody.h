@@ -6,6 +6,7 @@
 // (the linker could pick the copy built for the wider instruction set).
 #pragma once
 
+#include "core/dsp/Finite.h"
 #include "plugins/echoes/EchoKernels.h"
 
 #include <cstdint>
@@ -73,27 +74,30 @@ void twoMemories(const float* left, const float* right, const int* starts, const
     sumTaps<V, 2>(memories, starts, coefficients, taps, frames, out);
 }
 
-// The output stage. Each frame's value comes from the same operations in the
-// same order as in the plain per-sample engine; the last frames that do not
-// fill a vector take the scalar form of the same steps.
+// The input stage and the output stage. Each frame's value comes from the
+// same operations in the same order as in the plain per-sample engine; the
+// last frames that do not fill a vector take the scalar form of the same
+// steps.
 
-// A non-finite input sample counts as silence; found by its bits (all
-// exponent bits set), the same test for a lane and for a scalar.
+// A non-finite input sample counts as silence, a huge one as the engines'
+// input bound: the shared cleaning, always inlined, the same for a lane and
+// for a scalar.
 template <typename V, typename VI>
 inline V cleaned(V x) {
-    VI bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    bits &= (bits & 0x7FFFFFFF) < 0x7F800000;
-    V kept;
-    std::memcpy(&kept, &bits, sizeof kept);
-    return kept;
+    return dsp::cleanSamples<V, VI>(x);
 }
 
 template <typename V>
 inline float cleanedScalar(float x) {
-    uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return (bits & 0x7FFFFFFFu) < 0x7F800000u ? x : 0.0f;
+    return dsp::cleanSample(x);
+}
+
+template <typename V, typename VI>
+void clean(const float* input, float* cleanedInput, int frames) {
+    constexpr int W = sizeof(V) / sizeof(float);
+    int f = 0;
+    for (; f + W <= frames; f += W) store(cleanedInput + f, cleaned<V, VI>(load<V>(input + f)));
+    for (; f < frames; ++f) cleanedInput[f] = cleanedScalar<V>(input[f]);
 }
 
 template <typename V>
@@ -129,21 +133,30 @@ inline void put(const EchoMix& m, float* out, T value) {
     }
 }
 
-template <typename V, typename VI, typename VU>
-void mix(const EchoMix& m) {
+// VI, VU and VH: vectors of the same size as V of int32_t, uint32_t and
+// uint16_t.
+template <typename V, typename VI, typename VU, typename VH>
+void mix(const EchoMix& block) {
+    // A copy: the output stores could alias the caller's block, which would
+    // reload every field each vector.
+    const EchoMix m = block;
     constexpr int W = sizeof(V) / sizeof(float);
     const uint32_t word = static_cast<uint32_t>(static_cast<int32_t>(m.noiseWord));
+    // Only the low 16 bits of each product count, and the powers are below
+    // 2^16: multiplied as 16-bit halves (one instruction even on SSE2), the
+    // high halves stay 0 and the low ones hold the low bits of the products.
+    VH wordHalves;
+    const VU wordLanes = VU{} + (word & 0xFFFFu);
+    std::memcpy(&wordHalves, &wordLanes, sizeof wordHalves);
     int f = 0;
     for (; f + W <= m.frames; f += W) {
-        const VU product = (load<VU>(kNoisePowers.powers + f + 1) * word) << 16;
+        const VH product = load<VH>(kNoisePowers.powers + f + 1) * wordHalves;
         VI words;
         std::memcpy(&words, &product, sizeof words);
-        words >>= 16;
+        words = (words << 16) >> 16;
         const V noise = __builtin_convertvector(words, V) * 1e-15f;
-        // Both inputs are read before either output is written: a host may
-        // hand the same buffers for both.
-        const V inLeft = cleaned<V, VI>(load<V>(m.inputs[0] + f));
-        const V inRight = cleaned<V, VI>(load<V>(m.inputs[1] + f));
+        const V inLeft = load<V>(m.inputs[0] + f);
+        const V inRight = load<V>(m.inputs[1] + f);
         V first{}, second{};
         mixFrames<V, V>(m, load<V>(m.a + f), load<V>(m.b + f), load<V>(m.wet + f), inLeft, inRight, noise, first,
                         second);
@@ -151,8 +164,8 @@ void mix(const EchoMix& m) {
         if (!m.oneBuffer) put<V, V>(m, m.outputs[1] + f, second);
     }
     for (; f < m.frames; ++f) {
-        const float inLeft = cleanedScalar<V>(m.inputs[0][f]);
-        const float inRight = cleanedScalar<V>(m.inputs[1][f]);
+        const float inLeft = m.inputs[0][f];
+        const float inRight = m.inputs[1][f];
         float first = 0.0f, second = 0.0f;
         mixFrames<V, float>(m, m.a[f], m.b[f], m.wet[f], inLeft, inRight, noiseScalar<V>(word, f + 1), first, second);
         put<V, float>(m, m.outputs[0] + f, first);

@@ -45,7 +45,7 @@ inline int16_t noiseWordAfter(int16_t word, int steps) {
 // The output stage of one sub-block: the tap sums a (left) and b (right)
 // cross-mixed, blended with the dry input plus noise, written or added.
 struct EchoMix {
-    const float* inputs[2];  // the same buffer twice for one input
+    const float* inputs[2];  // cleaned (EchoKernels::clean); the same buffer twice for one input
     float* outputs[2];
     const float* a;
     const float* b;
@@ -66,6 +66,9 @@ struct EchoKernels {
     // The same taps over two memories at once.
     void (*twoMemories)(const float* left, const float* right, const int* starts, const float* coefficients,
                         int taps, int frames, float* leftSums, float* rightSums);
+    // The input as the engine takes it, a non-finite sample as silence;
+    // exactly the frames asked for.
+    void (*clean)(const float* input, float* cleaned, int frames);
     // The output stage; exactly the frames asked for.
     void (*mix)(const EchoMix& block);
 };

@@ -10,6 +10,7 @@ namespace ort::echoes {
 using Vector4 = float __attribute__((vector_size(16)));
 using Ints4 = int32_t __attribute__((vector_size(16)));
 using Words4 = uint32_t __attribute__((vector_size(16)));
+using Halves8 = uint16_t __attribute__((vector_size(16)));
 
 #ifdef ORT_HAS_AVX2_PATH
 extern const EchoKernels kAvx2EchoKernels;
@@ -17,7 +18,7 @@ extern const EchoKernels kAvx2EchoKernels;
 
 namespace {
 const EchoKernels kBaselineEchoKernels{kernel::oneMemory<Vector4>, kernel::twoMemories<Vector4>,
-                                       kernel::mix<Vector4, Ints4, Words4>};
+                                       kernel::clean<Vector4, Ints4>, kernel::mix<Vector4, Ints4, Words4, Halves8>};
 }  // namespace
 
 const EchoKernels& echoKernels(dsp::SimdPath path) {

@@ -22,6 +22,7 @@ public:
     // Positions 0..kEchoMemoryLength-1 in order, for reads across a stretch
     // that does not wrap.
     const float* data() const { return samples.get(); }
+    float* data() { return samples.get(); }
 
 private:
     std::unique_ptr<float[]> samples;

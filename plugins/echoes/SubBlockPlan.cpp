@@ -4,6 +4,44 @@
 
 namespace ort::echoes {
 
+void SubBlockPlan::make(TapSwitcher& switcher, const TapFloats& amplitudes, int tapCount, int frames, int firstWrite,
+                        bool twoGroups) {
+    begin(switcher);
+    const TapTimes& times = switcher.actualTimes();
+    const TapFloats& fades = switcher.fades();
+    // Most steps touch no tap; the switcher takes a run of those at once.
+    // Worth asking at the start and whenever a step may have ended what
+    // kept it from that: a switch ending, the count-down ending.
+    bool mayBeQuiet = true;
+    for (int frame = 0; frame < frames;) {
+        const int moving = switcher.movingTap();
+        if (moving >= 0) {
+            // A fade's steps at once; its time changes at most at its last.
+            float fadesAfter[kFrames];
+            const int timeBefore = times[moving];
+            const int steps = switcher.fadeSteps(frames - frame, fadesAfter);
+            for (int i = 0; i < steps; ++i) moves[moveCount + i] = {frame + i, moving, fadesAfter[i], timeBefore};
+            moveCount += steps;
+            moves[moveCount - 1].time = times[moving];
+            frame += steps;
+            mayBeQuiet = true;
+            continue;
+        }
+        if (mayBeQuiet) {
+            frame += switcher.skipQuiet(tapCount, frames - frame);
+            if (frame == frames) break;
+        }
+        const bool due = switcher.redrawDue();
+        // A pick that starts a switch changes nothing yet: the tap sounds
+        // as it is until the frame after.
+        const int tap = switcher.step(tapCount);
+        if (tap >= 0) noteMoving(tap, fades[tap], times[tap]);
+        mayBeQuiet = due;
+        ++frame;
+    }
+    finish(amplitudes, switcher, tapCount, frames, firstWrite, twoGroups);
+}
+
 void SubBlockPlan::begin(const TapSwitcher& switcher) {
     for (int m = 0; m < movingCount; ++m) {
         isMoving[moving[m].tap] = false;
@@ -13,8 +51,7 @@ void SubBlockPlan::begin(const TapSwitcher& switcher) {
     moveCount = 0;
     replayed = 0;
     // Until its first move a tap keeps the fade and time it has now. The tap
-    // in motion moves at the first frame; any other is picked first, and a
-    // pick changes nothing, so the pick's note holds those values.
+    // in motion moves at the first frame; any other is noted when picked.
     const int current = switcher.movingTap();
     if (current >= 0) noteMoving(current, switcher.fades()[current], switcher.actualTimes()[current]);
 }
@@ -27,7 +64,6 @@ void SubBlockPlan::noteMoving(int tap, float fade, int time) {
 
 void SubBlockPlan::finish(const TapFloats& amplitudes, const TapSwitcher& switcher, int tapCount, int frames,
                           int firstWrite, bool twoGroups) {
-    for (int i = 0; i < moveCount; ++i) noteMoving(moves[i].tap, moves[i].fade, moves[i].time);
     moves[moveCount] = {kFrames, -1, 0.0f, 0};
     for (TapGroup& group : groups) group.longCount = group.serialCount = group.zeroLagCount = 0;
     for (int m = 0; m < movingCount; ++m) {

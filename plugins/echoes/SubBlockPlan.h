@@ -4,9 +4,8 @@
 // kernel; the switcher's moving taps and the taps too short for that (they
 // read what the sub-block itself writes) are added frame by frame with the
 // feedback. The switcher does not depend on the audio, so it runs over the
-// sub-block before the sub-block is heard (the engine steps it during the
-// sub-block before), noting its moves, and the moves are replayed frame by
-// frame.
+// whole sub-block before the sub-block is heard, noting its moves, and the
+// moves are replayed frame by frame.
 #pragma once
 
 #include "plugins/echoes/EchoSizes.h"
@@ -43,32 +42,15 @@ class SubBlockPlan {
 public:
     static constexpr int kFrames = 64;
 
-    // A plan is made in three steps: begin() before the switcher's first
-    // step for the sub-block, note() after each step that answered a tap,
-    // finish() after the last step.
-    void begin(const TapSwitcher& switcher);
-    void note(int frame, int tap, const TapSwitcher& switcher) {
-        moves[moveCount++] = {frame, tap, switcher.fades()[tap], switcher.actualTimes()[tap]};
-    }
-    // Sorts the first tapCount taps into the groups (by parity into two when
-    // `twoGroups`, else all into group 0) for `frames` frames (1..kFrames)
-    // whose first write goes to memory position firstWrite.
-    void finish(const TapFloats& amplitudes, const TapSwitcher& switcher, int tapCount, int frames, int firstWrite,
-                bool twoGroups);
-
-    // All three steps, the switcher stepped here.
+    // Steps the switcher over the sub-block's `frames` frames (1..kFrames)
+    // and sorts the first tapCount taps into the groups (by parity into two
+    // when `twoGroups`, else all into group 0); the sub-block's first write
+    // goes to memory position firstWrite.
     void make(TapSwitcher& switcher, const TapFloats& amplitudes, int tapCount, int frames, int firstWrite,
-              bool twoGroups) {
-        begin(switcher);
-        for (int i = 0; i < frames; ++i) {
-            const int tap = switcher.step(tapCount);
-            if (tap >= 0) note(i, tap, switcher);
-        }
-        finish(amplitudes, switcher, tapCount, frames, firstWrite, twoGroups);
-    }
+              bool twoGroups);
 
-    // Frame i's move (if any) into its tap's entry; called once per frame
-    // in order, before the frame's sums.
+    // The move at `frame` (if any) into its tap's entry, before the frame's
+    // sums; frames in order, and those without a move may be left out.
     void replayMove(int frame, const TapFloats& amplitudes) {
         const Move& move = moves[replayed];
         if (move.frame != frame) return;
@@ -78,6 +60,9 @@ public:
         entry->lag = move.time & kEchoMemoryMask;
         entry->coefficient = amplitudes[move.tap] * move.fade;
     }
+
+    // The frame of the next move not yet replayed; kFrames when none is left.
+    int nextMoveFrame() const { return moves[replayed].frame; }
 
     const TapGroup& group(int g) const { return groups[g]; }
 
@@ -89,8 +74,8 @@ private:
         int time;
     };
 
-    // A switcher step that picked or moved a tap, with the tap's fade and
-    // time after it.
+    // A switcher step that moved a tap, with the tap's fade and time after
+    // it.
     struct Move {
         int frame;
         int tap;
@@ -98,6 +83,11 @@ private:
         int time;
     };
 
+    // make()'s first and last steps: before the switcher's first step for
+    // the sub-block, and after its last.
+    void begin(const TapSwitcher& switcher);
+    void finish(const TapFloats& amplitudes, const TapSwitcher& switcher, int tapCount, int frames, int firstWrite,
+                bool twoGroups);
     void noteMoving(int tap, float fade, int time);
 
     std::array<TapGroup, 2> groups{};

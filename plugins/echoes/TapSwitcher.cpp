@@ -2,7 +2,38 @@
 
 #include "plugins/echoes/EchoParameterMappings.h"
 
+#include <cstdint>
+
 namespace ort::echoes {
+namespace {
+
+// The generator's state after n more draws. Its step is one affine map of
+// the state modulo 2^32, so n steps are one too; the map is read off the
+// generator itself (two probes on a local one) and raised to the n-th power
+// by squaring.
+void skipDraws(Random& random, int n) {
+    Random probe;
+    probe.reset(0);
+    probe.next();
+    const uint32_t increment = probe.currentState();
+    probe.reset(1);
+    probe.next();
+    const uint32_t multiplier = probe.currentState() - increment;
+
+    uint32_t m = multiplier, c = increment;  // the map for 2^k steps
+    uint32_t totalM = 1, totalC = 0;         // the map for the steps so far
+    for (auto k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
+        if (k & 1u) {
+            totalM *= m;
+            totalC = totalC * m + c;
+        }
+        c = c * m + c;
+        m *= m;
+    }
+    random.reset(totalM * random.currentState() + totalC);
+}
+
+}  // namespace
 
 TapSwitcher::TapSwitcher(Random& random) : random(random) { reset(); }
 
@@ -56,6 +87,41 @@ int TapSwitcher::deviatedTime(int targetTime) {
     // Past the whole memory a time would wrap round to a short echo; the
     // longest tap the memory can hold is its full length.
     return t > kEchoMemoryLength ? kEchoMemoryLength : t;
+}
+
+int TapSwitcher::fadeSteps(int most, float* fadesAfter) {
+    if (!(fadingOut || fadingIn)) return 0;
+    // The fade in a register: the stores into fadesAfter could alias it.
+    float value = fade[switching];
+    int steps = 0;
+    bool ended = false;
+    while (steps < most && !ended) {
+        ended = stepFade(value);
+        fadesAfter[steps++] = value;
+    }
+    fade[switching] = value;
+    return steps;
+}
+
+int TapSwitcher::skipQuiet(int tapCount, int most) {
+    if (fadingOut || fadingIn || most <= 0) return 0;
+    bool atTargets = scale == 0.0f;
+    for (int tap = 0; tap < tapCount; ++tap) {
+        if (target[tap] != base[tap]) return 0;  // a pick may land on it
+        atTargets = atTargets && actual[tap] == target[tap];
+    }
+    // The count-down runs period, period - 1, ..., 0 and starts again; only
+    // the step that finds it at 0 can move a tap.
+    int steps = most;
+    if (atTargets) {
+        const int cycle = period + 1;
+        countdown = period - (period - countdown + steps) % cycle;
+    } else {
+        if (countdown < steps) steps = countdown;
+        countdown -= steps;
+    }
+    skipDraws(random, steps);
+    return steps;
 }
 
 }  // namespace ort::echoes

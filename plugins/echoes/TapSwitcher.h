@@ -47,6 +47,24 @@ public:
     // The tap the next advance() moves (its fade, and at the fade's end its
     // time), or -1 when none is in motion.
     int movingTap() const { return fadingOut || fadingIn ? switching : -1; }
+    // Whether the next step ends the re-draw count-down.
+    bool redrawDue() const { return countdown == 0; }
+
+    // Takes at once up to `most` of the next steps, as long as none of them
+    // can touch a tap: nothing in motion, no stale tap among the first
+    // tapCount, and the count-down not ending (or its end moving nothing,
+    // with the deviation off and every tap at its target). Such steps only
+    // draw and count down, so the generator and the count-down end where
+    // the steps one by one would leave them. Answers how many it took (0
+    // when the next step may touch a tap). Reads every tap's times: the
+    // caller asks again only once something changed (a switch ended, the
+    // count-down ended).
+    int skipQuiet(int tapCount, int most);
+    // While a tap is in motion: up to `most` of its steps at once, the
+    // tap's fade after each into fadesAfter, ending early with the step that
+    // ends the fade out (the tap then has its new time) or the fade in.
+    // Answers how many it took (0 when nothing is in motion).
+    int fadeSteps(int most, float* fadesAfter);
 
     const TapTimes& actualTimes() const { return actual; }
     const TapFloats& fades() const { return fade; }
@@ -57,6 +75,9 @@ private:
         fadingOut = true;
     }
     int deviatedTime(int targetTime);
+    // One step of the fade in motion on the switching tap's fade value;
+    // true when the fade ends there.
+    inline bool stepFade(float& value);
 
     Random& random;
     TapTimes target{};
@@ -72,26 +93,30 @@ private:
     int countdown = 0;
 };
 
-// Inline: the echo engine steps the switcher inside its per-frame loop.
-int TapSwitcher::step(int tapCount) {
+bool TapSwitcher::stepFade(float& value) {
     if (fadingIn) {
-        fade[switching] += fadeStep;
-        if (fade[switching] >= 1.0f) {
-            fade[switching] = 1.0f;
-            fadingIn = false;
-        }
-        return switching;
+        value += fadeStep;
+        if (value < 1.0f) return false;
+        value = 1.0f;
+        fadingIn = false;
+        return true;
     }
-    if (fadingOut) {
-        fade[switching] -= fadeStep;
-        if (fade[switching] <= 0.0f) {
-            fade[switching] = 0.0f;
-            const int targetTime = target[switching];
-            actual[switching] = scale != 0.0f ? deviatedTime(targetTime) : targetTime;
-            base[switching] = targetTime;
-            fadingOut = false;
-            fadingIn = true;
-        }
+    value -= fadeStep;
+    if (value > 0.0f) return false;
+    // Silent: the tap takes its new time.
+    value = 0.0f;
+    const int targetTime = target[switching];
+    actual[switching] = scale != 0.0f ? deviatedTime(targetTime) : targetTime;
+    base[switching] = targetTime;
+    fadingOut = false;
+    fadingIn = true;
+    return true;
+}
+
+// Inline: the plain per-sample engine steps the switcher every frame.
+int TapSwitcher::step(int tapCount) {
+    if (fadingIn || fadingOut) {
+        stepFade(fade[switching]);
         return switching;
     }
     int pick = random.next() * tapCount / Random::kMax;

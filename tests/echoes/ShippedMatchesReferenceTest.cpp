@@ -23,8 +23,8 @@ namespace {
 
 using dsp::SimdPath;
 
-enum class Mode { kMono, kMonoOneBufferAdding, kStereo, kStereoShortTaps };
-const char* const kModeNames[] = {"Mono", "MonoOneBufferAdding", "Stereo", "StereoShortTaps"};
+enum class Mode { kMono, kMonoOneBufferAdding, kStereo, kStereoShortTaps, kStereoFewTapsRedrawing };
+const char* const kModeNames[] = {"Mono", "MonoOneBufferAdding", "Stereo", "StereoShortTaps", "StereoFewTapsRedrawing"};
 
 constexpr int kFrames = 3 * 44100;
 
@@ -64,6 +64,20 @@ void program(Engine& e, float pairs, float first, float last, float ranDel, floa
 template <typename Engine>
 void changesAt(Mode mode, int frame, int nextFrame, Engine& e) {
     auto at = [&](int when) { return frame <= when && when < nextFrame; };
+    if (mode == Mode::kStereoFewTapsRedrawing) {
+        // Settled taps with long quiet stretches between re-draws: which tap
+        // a re-draw picks, its deviation and when the count-down ends all
+        // follow every draw and count-down step taken while quiet.
+        if (at(0)) {
+            program(e, 0.0f, 0.0f, 0.3f, 0.25f, 0.2f, 0.6f);
+            e.settleTaps();
+        }
+        if (at(30000)) e.setRandomScale(0.0f);  // the deviated taps move back to their targets
+        if (at(50000)) e.setTapSpan(0.01f, 0.25f);  // stale with the deviation off
+        if (at(70000)) e.setRandomScale(echoes::randomScaleFor(0.3f));  // the count-down runs on
+        if (at(100000)) e.setTapPairs(echoes::tapPairsFor(0.04f));
+        return;
+    }
     const bool shortTaps = mode == Mode::kStereoShortTaps;
     if (at(0)) program(e, 1.0f, 0.0f, shortTaps ? 0.0004f : 0.3f, 0.25f, 0.05f, 0.6f);
     if (at(20000)) e.setTapPairs(echoes::tapPairsFor(0.3f));  // taps leave, then come back below
@@ -153,12 +167,46 @@ TEST_P(ShippedMatchesReference, WithinAMillionthOfPeakOnEveryPath) {
 
 INSTANTIATE_TEST_SUITE_P(Renders, ShippedMatchesReference,
                          ::testing::Combine(::testing::Values(Mode::kMono, Mode::kMonoOneBufferAdding, Mode::kStereo,
-                                                              Mode::kStereoShortTaps),
+                                                              Mode::kStereoShortTaps, Mode::kStereoFewTapsRedrawing),
                                             ::testing::Values(1, 17, 64, 512, 4096)),
                          [](const auto& info) {
                              return std::string(kModeNames[static_cast<int>(std::get<0>(info.param))]) + "Block" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// Fully dry on silence the output is the anti-denormal noise alone, 15
+// orders of magnitude below what the renders' tolerance can see: it must be
+// the reference's bit for bit, across sub-blocks, blocks and vector tails.
+template <template <int> class Engine, int Channels>
+std::vector<float> dryNoise(int block) {
+    Random random;
+    Engine<Channels> engine(random);
+    engine.setWetDry(0.0f);
+    const std::vector<float> silence(block, 0.0f);
+    std::vector<float> out(3000), other(block);
+    for (int done = 0; done < 3000; done += block) {
+        const int n = std::min(block, 3000 - done);
+        const float* inputs[2] = {silence.data(), silence.data()};
+        float* outputs[2] = {out.data() + done, other.data()};
+        engine.process(inputs, outputs, n, false);
+    }
+    return out;
+}
+
+TEST(ShippedNoise, EqualsTheReferenceBitForBitOnEveryPath) {
+    const SimdPath initial = dsp::simdPath();
+    for (int block : {1, 17, 64, 100, 512}) {
+        const std::vector<float> mono = dryNoise<echoes::reference::EchoEngine, 1>(block);
+        const std::vector<float> stereo = dryNoise<echoes::reference::EchoEngine, 2>(block);
+        ASSERT_NE(mono[1], 0.0f);
+        for (SimdPath path : {SimdPath::kBaseline, SimdPath::kAvx2}) {
+            if (!dsp::setSimdPath(path)) continue;
+            EXPECT_EQ((dryNoise<echoes::EchoEngine, 1>(block)), mono) << block << " path " << static_cast<int>(path);
+            EXPECT_EQ((dryNoise<echoes::EchoEngine, 2>(block)), stereo) << block << " path " << static_cast<int>(path);
+        }
+    }
+    dsp::setSimdPath(initial);
+}
 
 }  // namespace
 }  // namespace ort::test
