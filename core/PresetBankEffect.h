@@ -206,15 +206,7 @@ public:
             if (!applyOwn(index, values[k])) store(index, values[k]);
         }
         valuesApplied();
-        bool updated[kNumParams] = {};
-        for (int r = 0; r < kNumParams; ++r) {
-            const Binding& b = Layout::kBindings[r];
-            if (!b.field) continue;
-            const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
-            if (updated[group]) continue;
-            updated[group] = true;
-            engineChanged(b.index);
-        }
+        engineChangedFor(bindingTable().programFields);
         afterApply();
         editorRedraw();
     }
@@ -675,30 +667,34 @@ protected:
 
     // An engine value derived from a parameter changed: updated now, or at
     // the audio thread's next block while that thread owns the engine.
-    void engineChanged(VstInt32 index) {
+    void engineChanged(VstInt32 index) { engineChangedFor(uint64_t{1} << index); }
+    // The same for a set of parameters, one bit each.
+    void engineChangedFor(uint64_t parameters) {
         if (engineOnAudioThread.load(std::memory_order_relaxed))
-            engineUpdates.fetch_or(uint64_t{1} << index, std::memory_order_relaxed);
+            engineUpdates.fetch_or(parameters, std::memory_order_relaxed);
         else
-            updateEngine(index);
+            updateGroups(parameters);
     }
     bool engineDeferred() const { return engineOnAudioThread.load(std::memory_order_relaxed); }
 
     // The updates left for the engine, one per engine group in the rows'
     // order, then the effect's own requests; with the state held.
     void applyEngineChanges() {
-        const uint64_t due = engineUpdates.exchange(0, std::memory_order_relaxed);
-        if (due) {
-            bool updated[kNumParams] = {};
-            for (int r = 0; r < kNumParams; ++r) {
-                const Binding& b = Layout::kBindings[r];
-                if (!(due & (uint64_t{1} << b.index))) continue;
-                const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
-                if (updated[group]) continue;
-                updated[group] = true;
-                updateEngine(b.index);
-            }
-        }
+        updateGroups(engineUpdates.exchange(0, std::memory_order_relaxed));
         applyEngineRequests();
+    }
+
+    // One engine update per group among `parameters`, in the rows' order.
+    void updateGroups(uint64_t parameters) {
+        bool updated[kNumParams] = {};
+        for (int r = 0; r < kNumParams && parameters; ++r) {
+            const Binding& b = Layout::kBindings[r];
+            if (!(parameters & (uint64_t{1} << b.index))) continue;
+            const VstInt32 group = b.engineGroup >= 0 ? b.engineGroup : b.index;
+            if (updated[group]) continue;
+            updated[group] = true;
+            updateEngine(b.index);
+        }
     }
     // The effect's own requests to its engine (new voice draws...).
     virtual void applyEngineRequests() {}
@@ -782,6 +778,7 @@ private:
         const Binding* byIndex[kNumParams] = {};
         VstInt32 morphParams[kNumParams] = {};
         int morphCount = 0;
+        uint64_t programFields = 0;  // the parameters a program record keeps
     };
     static const BindingTable& bindingTable() {
         static const BindingTable table = [] {
@@ -790,6 +787,7 @@ private:
                 const Binding& b = Layout::kBindings[r];
                 t.byIndex[b.index] = &b;
                 if (b.presetField) t.morphParams[t.morphCount++] = b.index;
+                if (b.field) t.programFields |= uint64_t{1} << b.index;
             }
             return t;
         }();
